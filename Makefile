@@ -1,0 +1,33 @@
+# Wraps the CMake build. `make run` plays, `make test` runs the whole suite.
+BUILD ?= build
+SAN_BUILD ?= build-sanitize
+JOBS ?= $(shell nproc)
+
+.PHONY: run test setup build sanitize assets clean
+
+run: build
+	cd data && ../$(BUILD)/tattlewick
+
+test: build
+	scripts/run-tests.sh $(BUILD)
+
+setup:
+	scripts/setup.sh
+
+build: setup
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+
+# The same suite under the address and undefined-behaviour sanitizers.
+sanitize: setup
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTATTLEWICK_SANITIZE=ON >/dev/null
+	cmake --build $(SAN_BUILD) -j $(JOBS)
+	scripts/run-tests.sh $(SAN_BUILD)
+
+# Regenerates every picture, sound and the font under data/ from the sources in assets/.
+assets:
+	scripts/setup.sh assets
+	assets/make-assets.sh
+
+clean:
+	rm -rf $(BUILD) $(SAN_BUILD)

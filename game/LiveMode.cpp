@@ -1,0 +1,3 @@
+#include "game/LiveMode.h"
+
+LiveMode::LiveMode(const char* name) : State(name) {}

@@ -1,0 +1,108 @@
+#include "media/Sprite.h"
+
+#include "media/Texture.h"
+#include "media/TextureCache.h"
+
+GLuint unitQuadList = 0;
+int lastBoundTexture = -1;
+bool lastBlend = false;
+
+void buildUnitQuad() {
+    unitQuadList = glGenLists(1);
+    glNewList(unitQuadList, GL_COMPILE);
+    glBegin(GL_QUADS);
+    glNormal3f(0, 0, 1);
+    // Counter-clockwise seen from +z; texture row t = 0 on the top edge, so an image
+    // uploaded top row first shows upright.
+    glTexCoord2f(0, 1);
+    glVertex3f(-0.5f, -0.5f, 0);
+    glTexCoord2f(1, 1);
+    glVertex3f(0.5f, -0.5f, 0);
+    glTexCoord2f(1, 0);
+    glVertex3f(0.5f, 0.5f, 0);
+    glTexCoord2f(0, 0);
+    glVertex3f(-0.5f, 0.5f, 0);
+    glEnd();
+    glEndList();
+}
+
+Sprite::Sprite()
+    : x(0), y(0), z(0),
+      offsetX(0), offsetY(0), offsetZ(0),
+      scaleX(1), scaleY(1), scaleZ(1),
+      rotation(0),
+      color{1, 1, 1, 1},
+      blend(true),
+      hidden(false),
+      texOffsetU(0), texOffsetV(0),
+      texScaleU(1), texScaleV(1),
+      texMatrix(false),
+      texture(nullptr),
+      displayList(0) {
+    if (unitQuadList == 0) buildUnitQuad();
+    displayList = unitQuadList;
+}
+
+Sprite::~Sprite() {
+    if (texture) texture->release();
+}
+
+void Sprite::setAlpha(float a) { color[3] = a; }
+
+void Sprite::setX(float v) { x = v; }
+
+int Sprite::setImage(const char* path) {
+    if (texture) texture->release();
+    texture = getTexture(path);
+    return texture ? static_cast<int>(texture->id) : -1;
+}
+
+void Sprite::draw() {
+    if (hidden) return;
+    beginDraw();
+    glCallList(displayList);
+    endDraw();
+}
+
+void Sprite::beginDraw() {
+    const int id = texture ? static_cast<int>(texture->id) : -1;
+    if (id != lastBoundTexture) {
+        if (lastBoundTexture == -1) glEnable(GL_TEXTURE_2D);
+        if (id == -1)
+            glDisable(GL_TEXTURE_2D);
+        else
+            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(id));
+        lastBoundTexture = id;
+    }
+    if (blend != lastBlend) {
+        if (blend) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        lastBlend = blend;
+    }
+    glPushMatrix();
+    glColor4fv(color);
+    glTranslatef(x, y, z);
+    glRotatef(rotation, 0, 0, 1);
+    glTranslatef(offsetX, offsetY, offsetZ);
+    glScalef(scaleX, scaleY, scaleZ);
+    if (texMatrix) {
+        glMatrixMode(GL_TEXTURE);
+        glPushMatrix();
+        glLoadIdentity();
+        glTranslatef(texOffsetU, texOffsetV, 0);
+        // A zero z scale: texture coordinates are two-dimensional here.
+        glScalef(texScaleU, texScaleV, 0);
+    }
+}
+
+void Sprite::endDraw() {
+    if (texMatrix) {
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+    }
+    glPopMatrix();
+}

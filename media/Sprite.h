@@ -1,0 +1,59 @@
+#pragma once
+
+#include <GL/gl.h>
+
+struct Texture;
+
+// A unit square centred on its position, scaled to its size, turned about z, tinted by
+// `color` and optionally covered by a cached texture. Plain value object: screens set
+// the fields directly and reset a sprite by assigning a freshly built one to it.
+// All positions and sizes are logical units (the 800 by 600 plane, origin at the centre).
+class Sprite {
+public:
+    // Needs a current GL context the first time, to build the shared unit quad.
+    Sprite();
+    // Not virtual: a TextSprite is always destroyed through a TextSprite pointer.
+    ~Sprite();
+    Sprite(const Sprite&) = default;
+    // Copies every field, texture and display list included; touches no reference count.
+    Sprite& operator=(const Sprite&) = default;
+
+    // The setters that animations drive.
+    void setAlpha(float a);
+    void setX(float v);
+    // path must live for the whole run (a string literal): the texture cache keys on its
+    // address. Returns the texture's GL name, or -1 when the image failed to load.
+    int setImage(const char* path);
+
+    virtual void draw();
+    // Bracket any drawing in the sprite's frame: texture and blend state through the
+    // shared caches, a modelview push and the sprite transform; endDraw pops it again.
+    void beginDraw();
+    void endDraw();
+
+    float x, y, z;
+    // Applied after the rotation, so it turns with the sprite; not scaled.
+    float offsetX, offsetY, offsetZ;
+    float scaleX, scaleY, scaleZ;
+    // Degrees, counter-clockwise about z.
+    float rotation;
+    // Red, green, blue, alpha; multiplies the texels.
+    float color[4];
+    bool blend;
+    bool hidden;
+    float texOffsetU, texOffsetV;
+    float texScaleU, texScaleV;
+    bool texMatrix;
+    // Shared and owned by the texture cache; never freed by the sprite.
+    Texture* texture;
+    GLuint displayList;
+};
+
+// The unit quad's display list, shared by every sprite; 0 until first built.
+extern GLuint unitQuadList;
+// GL name of the texture beginDraw last bound; -1 when it last left texturing off.
+extern int lastBoundTexture;
+// The blend state beginDraw last set.
+extern bool lastBlend;
+
+void buildUnitQuad();

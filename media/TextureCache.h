@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+struct Texture;
+
+// Path text address -> its texture record. Keyed by the address, not the text: every
+// path is one string literal, so one path is one key. Records are never freed.
+using TextureCache = std::map<std::uintptr_t, Texture*>;
+
+// The one cache, a static object of the program (see shell/StaticObjects.cpp).
+extern TextureCache textureCache;
+
+// Lookup or load; never null. Needs a current GL context when the path is new.
+// path must live for the whole run.
+Texture* getTexture(const char* path);

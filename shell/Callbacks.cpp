@@ -1,0 +1,89 @@
+#include "shell/Callbacks.h"
+
+#include <GL/glut.h>
+
+#include <cstdlib>
+
+#include "shell/FrameClock.h"
+#include "shell/State.h"
+#include "shell/View.h"
+
+State* currentState = nullptr;
+
+namespace {
+constexpr unsigned char kEscape = 27;
+// GLUT reports Ctrl+Q as this control code.
+constexpr unsigned char kCtrlQ = 17;
+}
+
+bool switchState(State* next) {
+    State* previous = currentState;
+    if (previous) {
+        if (!previous->allowLeave(next)) return false;
+        previous->leave(next);
+    }
+    next->enter(previous);
+    currentState = next;
+    return true;
+}
+
+void onReshape(int width, int height) {
+    if (activeView) activeView->reshape(width, height);
+}
+
+void onDisplay() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glPushMatrix();
+    if (currentState) currentState->display();
+    glPopMatrix();
+    glutSwapBuffers();
+}
+
+void onIdle() {
+    updateFrameClock();
+    if (currentState) currentState->idle();
+    glutPostRedisplay();
+}
+
+void onMouse(int button, int state, int x, int y) {
+    if (currentState) currentState->mouse(button, state, x, y);
+}
+
+void onMotion(int x, int y) {
+    if (currentState) currentState->motion(x, y);
+}
+
+void onPassiveMotion(int x, int y) {
+    if (currentState) currentState->passiveMotion(x, y);
+}
+
+void onKeyboard(unsigned char key, int x, int y) {
+    if (key == kEscape || key == kCtrlQ) std::exit(0);
+    if (currentState) currentState->keyboard(key, x, y);
+}
+
+void onKeyboardUp(unsigned char key, int x, int y) {
+    if (currentState) currentState->keyboardUp(key, x, y);
+}
+
+void onSpecial(int key, int x, int y) {
+    if (key == GLUT_KEY_F4 && (glutGetModifiers() & GLUT_ACTIVE_ALT)) std::exit(0);
+    if (currentState) currentState->special(key, x, y);
+}
+
+void onSpecialUp(int key, int x, int y) {
+    if (currentState) currentState->specialUp(key, x, y);
+}
+
+void registerCallbacks() {
+    glutReshapeFunc(onReshape);
+    glutDisplayFunc(onDisplay);
+    glutIdleFunc(onIdle);
+    glutMouseFunc(onMouse);
+    glutMotionFunc(onMotion);
+    glutPassiveMotionFunc(onPassiveMotion);
+    glutKeyboardFunc(onKeyboard);
+    glutKeyboardUpFunc(onKeyboardUp);
+    glutSpecialFunc(onSpecial);
+    glutSpecialUpFunc(onSpecialUp);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+class State;
+
+// The current screen; null until the first switch. Not owned: screens are static objects.
+extern State* currentState;
+
+// Makes next current: asks the current screen allowLeave, then leave, then next's enter
+// with the previous screen. False, with nothing changed, if the current screen refused.
+bool switchState(State* next);
+
+// The GLUT callbacks, registered by main. Each forwards its event to currentState.
+void onReshape(int width, int height);
+void onDisplay();
+void onIdle();
+void onMouse(int button, int state, int x, int y);
+void onMotion(int x, int y);
+void onPassiveMotion(int x, int y);
+// Esc, Ctrl+Q (and Alt+F4 in onSpecial) end the program through exit(0).
+void onKeyboard(unsigned char key, int x, int y);
+void onKeyboardUp(unsigned char key, int x, int y);
+void onSpecial(int key, int x, int y);
+void onSpecialUp(int key, int x, int y);
+
+void registerCallbacks();

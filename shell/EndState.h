@@ -1,0 +1,20 @@
+#pragma once
+
+#include "media/Sprite.h"
+#include "shell/State.h"
+
+// A closing picture that leads back to the game after a few seconds' guard.
+// Nothing switches to it yet.
+class EndState : public State {
+public:
+    explicit EndState(const char* name);
+    ~EndState() override;
+
+    bool enter(State* previous) override;
+    void display() override;
+    void mouse(int button, int state, int x, int y) override;
+
+    Sprite sprite;
+    // elapsedSeconds when the screen was entered.
+    float enteredAt = 0;
+};

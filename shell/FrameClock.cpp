@@ -1,0 +1,63 @@
+#include "shell/FrameClock.h"
+
+#include <GL/glut.h>
+
+#include <ctime>
+
+float frameDelta = 0;
+int elapsedSeconds = 0;
+
+namespace {
+
+bool monotonicFrequency(std::int64_t* ticksPerSecond) {
+    *ticksPerSecond = 1000000000;
+    return true;
+}
+
+bool monotonicCounter(std::int64_t* ticks) {
+    timespec now;
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    *ticks = static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+    return true;
+}
+
+int glutMillis() { return glutGet(GLUT_ELAPSED_TIME); }
+
+// Counter ticks per second; 0 when there is no counter and GLUT's time is used.
+std::int64_t counterFrequency = 0;
+std::int64_t lastCounter = 0;
+// Milliseconds at the previous fallback tick; 0 also means the clock is not set up yet.
+int lastMillis = 0;
+
+}  // namespace
+
+bool (*queryCounterFrequency)(std::int64_t*) = monotonicFrequency;
+bool (*queryCounter)(std::int64_t*) = monotonicCounter;
+int (*elapsedMillis)() = glutMillis;
+
+void updateFrameClock() {
+    if (lastMillis == 0) {
+        if (queryCounterFrequency(&counterFrequency))
+            queryCounter(&lastCounter);
+        else
+            counterFrequency = 0;
+        // Should GLUT still say 0 ms, this runs again next tick.
+        lastMillis = elapsedMillis();
+    }
+
+    if (counterFrequency > 0) {
+        std::int64_t now = 0;
+        queryCounter(&now);
+        const float f = static_cast<float>(counterFrequency);
+        frameDelta = static_cast<float>(now - lastCounter) / f;
+        elapsedSeconds = static_cast<int>(static_cast<float>(now) / f);
+        lastCounter = now;
+    } else {
+        const int now = elapsedMillis();
+        frameDelta = static_cast<float>(now - lastMillis) / 1000.0f;
+        lastMillis = now;
+        elapsedSeconds = now / 1000;
+    }
+
+    if (frameDelta > kFrameDeltaCap) frameDelta = kFrameDeltaCap;
+}

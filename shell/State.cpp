@@ -1,0 +1,17 @@
+#include "shell/State.h"
+
+State::State(const char* name) : name(name) {}
+State::~State() = default;
+
+bool State::enter(State*) { return true; }
+bool State::allowLeave(State*) { return true; }
+bool State::leave(State*) { return true; }
+void State::display() {}
+void State::idle() {}
+void State::mouse(int, int, int, int) {}
+void State::motion(int, int) {}
+void State::passiveMotion(int, int) {}
+void State::keyboard(unsigned char, int, int) {}
+void State::keyboardUp(unsigned char, int, int) {}
+void State::special(int, int, int) {}
+void State::specialUp(int, int, int) {}

@@ -1,0 +1,27 @@
+#pragma once
+
+// A screen of the game. The window's events reach the current screen through the
+// callbacks in Callbacks.h; screens change only through switchState.
+// Mouse and key arguments are GLUT's: window pixels from the top left, y down.
+class State {
+public:
+    // name: a short label that must outlive the screen (a string literal); not owned.
+    explicit State(const char* name);
+    virtual ~State();
+
+    // previous is null on the very first switch.
+    virtual bool enter(State* previous);
+    virtual bool allowLeave(State* next);
+    virtual bool leave(State* next);
+    virtual void display();
+    virtual void idle();
+    virtual void mouse(int button, int state, int x, int y);
+    virtual void motion(int x, int y);
+    virtual void passiveMotion(int x, int y);
+    virtual void keyboard(unsigned char key, int x, int y);
+    virtual void keyboardUp(unsigned char key, int x, int y);
+    virtual void special(int key, int x, int y);
+    virtual void specialUp(int key, int x, int y);
+
+    const char* name;
+};

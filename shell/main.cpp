@@ -1,0 +1,25 @@
+#include <GL/freeglut.h>
+
+#include "media/Font.h"
+#include "shell/Callbacks.h"
+#include "shell/Program.h"
+
+int main(int argc, char** argv) {
+    glutInit(&argc, argv);
+    glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
+    glutInitWindowSize(800, 600);
+    glutCreateWindow("Tattlewick");
+    // The close box ends the process like Esc does: exit(0), so static destructors run.
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_EXIT);
+
+    view.position.z = -50.0f;
+    view.perspective = 0;
+    activeView = &view;
+
+    defaultFont = new Font("./comic.ttf", 32);
+    registerCallbacks();
+    switchState(&startState);
+    setFixedRenderState();
+    glutMainLoop();
+    return 0;
+}
