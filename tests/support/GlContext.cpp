@@ -25,6 +25,8 @@ void ensureGlContext() {
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(800, 600);
     glutCreateWindow("Tattlewick tests");
+    // GLUT refuses to process events for a window without one.
+    glutDisplayFunc([] {});
     glReady = true;
 }
 

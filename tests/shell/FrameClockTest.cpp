@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "shell/FrameClock.h"
+
+// Each test case runs in a process of its own, so the clock starts uninitialised.
+namespace {
+
+std::int64_t counterNow = 0;
+int millisNow = 0;
+
+bool fakeFrequency(std::int64_t* f) {
+    *f = 1000000000;
+    return true;
+}
+bool noCounter(std::int64_t*) { return false; }
+bool fakeCounter(std::int64_t* t) {
+    *t = counterNow;
+    return true;
+}
+int fakeMillis() { return millisNow; }
+
+TEST(FrameClockTest, CounterDeltasAreCappedOnlyAboveThreeHundredths) {
+    queryCounterFrequency = fakeFrequency;
+    queryCounter = fakeCounter;
+    elapsedMillis = fakeMillis;
+    counterNow = 5'000'000'000;
+    millisNow = 7;
+    updateFrameClock();
+    EXPECT_EQ(0.0f, frameDelta) << "the first tick measures two reads of the same instant";
+
+    struct Step {
+        std::int64_t nanoseconds;
+        float expected;
+    } steps[] = {
+        {500'000'000, 0.03f},  // a stall
+        {10'000'000, 0.01f},
+        {30'000'000, 0.03f},   // exactly the cap stays
+        {0, 0.0f},
+        {2'000'000'000, 0.03f},
+    };
+    int lastSeconds = elapsedSeconds;
+    for (const Step& s : steps) {
+        counterNow += s.nanoseconds;
+        updateFrameClock();
+        EXPECT_FLOAT_EQ(s.expected, frameDelta) << s.nanoseconds << " ns";
+        EXPECT_GE(elapsedSeconds, lastSeconds);
+        lastSeconds = elapsedSeconds;
+    }
+    EXPECT_EQ(static_cast<int>(counterNow / 1'000'000'000), elapsedSeconds);
+}
+
+TEST(FrameClockTest, WithoutACounterGlutMillisecondsAreUsed) {
+    queryCounterFrequency = noCounter;
+    queryCounter = fakeCounter;
+    elapsedMillis = fakeMillis;
+    millisNow = 0;
+    updateFrameClock();  // GLUT still says 0 ms: the set-up runs again next tick
+    millisNow = 1980;
+    updateFrameClock();
+    EXPECT_EQ(0.0f, frameDelta);
+    millisNow = 2000;
+    updateFrameClock();
+    EXPECT_FLOAT_EQ(0.02f, frameDelta);
+    EXPECT_EQ(2, elapsedSeconds);
+    millisNow = 2999;
+    updateFrameClock();
+    EXPECT_FLOAT_EQ(0.03f, frameDelta);
+    EXPECT_EQ(2, elapsedSeconds);
+    millisNow = 3001;
+    updateFrameClock();
+    EXPECT_FLOAT_EQ(0.002f, frameDelta);
+    EXPECT_EQ(3, elapsedSeconds);
+}
+
+TEST(FrameClockTest, TheMonotonicClockNeverRunsBackwards) {
+    std::int64_t f = 0, a = 0, b = 0;
+    ASSERT_TRUE(queryCounterFrequency(&f));
+    EXPECT_EQ(1'000'000'000, f);
+    queryCounter(&a);
+    queryCounter(&b);
+    EXPECT_GT(a, 0);
+    EXPECT_GE(b, a);
+}
+
+}  // namespace
