@@ -4,15 +4,24 @@
 
 // 128 ready-to-draw characters (codes 0 to 127) rendered from a TrueType file:
 // a texture and a display list each; list listBase + c draws code c and moves the pen.
+// Units inside the lists are glyph pixels, y up, the pen on the baseline.
 class Font {
 public:
-    // Needs a current GL context. Reports failures on standard output and always
-    // yields a usable font, whose lists may be empty.
+    // Number of character codes the font covers, 0 to kGlyphCount - 1.
+    static constexpr int kGlyphCount = 128;
+
+    // Needs a current GL context. size is in points at 96 dpi. Reports failures on
+    // standard output and always yields a usable font, whose lists may be empty.
     Font(const char* path, int size);
+    // The game's font lives for the whole run; this is for fonts made and dropped
+    // while a context is still current (tests). Deletes the textures and lists.
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
 
     // The smallest power of two at least the requested size (1 for sizes of 1 or less).
     float size;
-    // textures[c] is the texture of code c; 128 names, owned.
+    // textures[c] is the texture of code c; kGlyphCount names, owned.
     GLuint* textures;
     GLuint listBase;
 };

@@ -1,0 +1,226 @@
+// Text sprites: how setText splits and cuts, that draw leaves GL as it found it, and
+// where the glyphs land on screen, drawn with the game's real font.
+#include <GL/gl.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "media/Font.h"
+#include "media/TextSprite.h"
+#include "support/GlContext.h"
+
+namespace {
+
+const char* const kFontPath = TATTLEWICK_DATA_DIR "/comic.ttf";
+
+TEST(TextSpriteSetTextTest, SplitsAtNewlinesAndCutsLongTexts) {
+    ensureGlContext();
+    const std::string a1000(1000, 'a');
+    const std::string b499(499, 'b');
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"one newline", "Anna\nBen", {"Anna", "Ben"}},
+        {"trailing newline", "Anna\n", {"Anna"}},
+        {"lone newline", "\n", {""}},
+        {"two newlines", "Anna\n\nBen", {"Anna", "", "Ben"}},
+        {"empty", "", {}},
+        {"1500 characters cut to 1023", a1000 + "\n" + b499, {a1000, std::string(22, 'b')}},
+    };
+    for (const auto& c : cases) {
+        TextSprite text(nullptr);
+        text.setText("%s", c.text.c_str());
+        EXPECT_EQ(text.lines, c.lines) << c.name;
+    }
+}
+
+TEST(TextSpriteSetTextTest, FormatsAndReplacesTheEarlierText) {
+    ensureGlContext();
+    TextSprite text(nullptr);
+    text.setText("%s likes\n%s? %d", "Anna", "Ben", 3);
+    EXPECT_EQ(text.lines, (std::vector<std::string>{"Anna likes", "Ben? 3"}));
+    text.setText("No one");
+    EXPECT_EQ(text.lines, std::vector<std::string>{"No one"});
+    const char* noFormat = nullptr;
+    text.setText(noFormat);
+    EXPECT_TRUE(text.lines.empty());
+    EXPECT_EQ(text.font, nullptr);
+    EXPECT_EQ(text.lineSpacing, 1.587f);
+    EXPECT_EQ(text.texture, nullptr);
+}
+
+// The game's font and a black text sprite at 25 units per line step, as the live
+// screen makes them, on the cleared grey frame of GlTest.
+class TextSpriteDrawTest : public GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        font_ = std::make_unique<Font>(kFontPath, 32);
+        text_ = std::make_unique<TextSprite>(font_.get());
+        text_->color[0] = text_->color[1] = text_->color[2] = 0;
+        text_->scaleX = text_->scaleY = text_->scaleZ = 25;
+    }
+
+    std::vector<unsigned char> readFrame() {
+        std::vector<unsigned char> frame(800 * 600 * 4);
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+        return frame;
+    }
+
+    // Window rows (from the bottom) holding ink, that is pixels clearly darker than the
+    // grey clear colour, between window columns x0 and x1.
+    static std::vector<int> inkRows(const std::vector<unsigned char>& frame, int x0, int x1) {
+        std::vector<int> rows;
+        for (int y = 0; y < 600; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (frame[4 * (y * 800 + x)] < 64) {
+                    rows.push_back(y);
+                    break;
+                }
+            }
+        }
+        return rows;
+    }
+
+    static int firstInkColumn(const std::vector<unsigned char>& frame, int y0, int y1) {
+        for (int x = 0; x < 800; ++x)
+            for (int y = y0; y < y1; ++y)
+                if (frame[4 * (y * 800 + x)] < 64) return x;
+        return -1;
+    }
+
+    std::unique_ptr<Font> font_;
+    std::unique_ptr<TextSprite> text_;
+};
+
+TEST_F(TextSpriteDrawTest, GlyphsSitOnBaselinesOneLineStepApartBelowThePosition) {
+    text_->x = -100;
+    text_->y = 100;
+    text_->setText("H\nH");
+    text_->draw();
+    const auto frame = readFrame();
+
+    // Logical (0, 0) is window pixel (400.375, 300.375); baselines lie 1.587 x 25 apart.
+    const float firstBaseline = 300.375f + 100 - 1.587f * 25;
+    const float secondBaseline = firstBaseline - 1.587f * 25;
+    const std::vector<int> rows = inkRows(frame, 280, 360);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_NEAR(rows.front(), secondBaseline, 1.5);
+    EXPECT_LT(rows.back(), 400) << "ink above the sprite's top edge";
+    // Two bands of ink, the upper one starting at the first baseline.
+    int upperBottom = -1;
+    for (size_t i = 1; i < rows.size(); ++i)
+        if (rows[i] != rows[i - 1] + 1) upperBottom = rows[i];
+    ASSERT_NE(upperBottom, -1) << "the two lines ran into each other";
+    EXPECT_NEAR(upperBottom, firstBaseline, 1.5);
+    // A capital H of 32 points at 96 dpi stands about 30 glyph pixels, 23 units here.
+    EXPECT_GT(rows.back() - upperBottom, 15);
+
+    // Both lines start at the sprite's x.
+    const int upperLeft = firstInkColumn(frame, upperBottom, rows.back() + 1);
+    const int lowerLeft = firstInkColumn(frame, rows.front(), static_cast<int>(firstBaseline) - 2);
+    EXPECT_NEAR(upperLeft, 300, 6);
+    EXPECT_EQ(upperLeft, lowerLeft);
+}
+
+TEST_F(TextSpriteDrawTest, BytesOutsideTheFontDrawNothingAndMoveNoPen) {
+    // Whatever list follows the font's 128 must not be reached through a high byte.
+    const GLuint stray = font_->listBase + 0xC8;
+    ASSERT_FALSE(glIsList(stray));
+    glNewList(stray, GL_COMPILE);
+    glBegin(GL_QUADS);
+    glVertex2f(0, 0);
+    glVertex2f(100, 0);
+    glVertex2f(100, 100);
+    glVertex2f(0, 100);
+    glEnd();
+    glTranslatef(200, 0, 0);
+    glEndList();
+
+    text_->setText("HH");
+    text_->draw();
+    const auto plain = readFrame();
+    glClear(GL_COLOR_BUFFER_BIT);
+    text_->setText("H\xC8H\xFF");
+    text_->draw();
+    EXPECT_TRUE(readFrame() == plain);
+    glDeleteLists(stray, 1);
+}
+
+TEST_F(TextSpriteDrawTest, DrawLeavesGlStateAndStacksAsItFoundThem) {
+    const struct {
+        const char* name;
+        bool on;
+        GLint listBase;
+        bool texMatrix;
+    } cases[] = {
+        {"all enabled", true, 42, false},
+        {"all disabled", false, 0, false},
+        {"texture matrix", true, 7, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto set = [](GLenum cap, bool on) { on ? glEnable(cap) : glDisable(cap); };
+        set(GL_LIGHTING, c.on);
+        set(GL_DEPTH_TEST, c.on);
+        set(GL_BLEND, c.on);
+        glDisable(GL_TEXTURE_2D);
+        // The sprite caches agree with GL, so beginDraw itself changes nothing.
+        lastBoundTexture = -1;
+        lastBlend = c.on;
+        text_->blend = c.on;
+        text_->texMatrix = c.texMatrix;
+        glListBase(static_cast<GLuint>(c.listBase));
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+
+        GLint before[3], after[3];
+        GLfloat matrixBefore[16], matrixAfter[16];
+        glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &before[0]);
+        glGetIntegerv(GL_TEXTURE_STACK_DEPTH, &before[1]);
+        glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &before[2]);
+        glGetFloatv(GL_MODELVIEW_MATRIX, matrixBefore);
+
+        text_->setText("Does Anna\nlike Ben?");
+        text_->draw();
+
+        EXPECT_EQ(glIsEnabled(GL_LIGHTING), c.on);
+        EXPECT_EQ(glIsEnabled(GL_DEPTH_TEST), c.on);
+        EXPECT_EQ(glIsEnabled(GL_BLEND), c.on);
+        EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+        GLint listBase = -1, mode = 0;
+        glGetIntegerv(GL_LIST_BASE, &listBase);
+        glGetIntegerv(GL_MATRIX_MODE, &mode);
+        EXPECT_EQ(listBase, c.listBase);
+        EXPECT_EQ(mode, GL_MODELVIEW);
+        glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &after[0]);
+        glGetIntegerv(GL_TEXTURE_STACK_DEPTH, &after[1]);
+        glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &after[2]);
+        glGetFloatv(GL_MODELVIEW_MATRIX, matrixAfter);
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(after[i], before[i]) << "stack " << i;
+        for (int i = 0; i < 16; ++i) EXPECT_EQ(matrixAfter[i], matrixBefore[i]) << "element " << i;
+        EXPECT_EQ(lastBoundTexture, -1);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        glPopMatrix();
+    }
+}
+
+TEST_F(TextSpriteDrawTest, AHiddenTextDrawsNothing) {
+    text_->setText("Anna");
+    text_->hidden = true;
+    GLint depth = 0;
+    text_->draw();
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, 1);
+    const auto frame = readFrame();
+    EXPECT_TRUE(inkRows(frame, 0, 800).empty());
+}
+
+}  // namespace
