@@ -14,6 +14,9 @@ bool imageLoaderReady = false;
 }
 
 GLuint Texture::load(const char* path) {
+    // ILUT switches texturing on as it starts; the sprites' state cache relies on GL's
+    // enable bits changing only where it changes them, so they are put back below.
+    glPushAttrib(GL_ENABLE_BIT);
     if (!imageLoaderReady) {
         ilInit();
         iluInit();
@@ -44,6 +47,7 @@ GLuint Texture::load(const char* path) {
     }
     std::fflush(stdout);
     ilDeleteImages(1, &image);
+    glPopAttrib();
     return id;
 }
 
