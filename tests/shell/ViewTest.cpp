@@ -8,6 +8,9 @@
 #include "shell/View.h"
 #include "support/GlContext.h"
 
+// After gtest: X11's macros (None, Bool) would break its headers.
+#include <GL/glx.h>
+
 namespace {
 
 struct GlSnapshot {
@@ -147,6 +150,22 @@ TEST_F(ViewTest, FixedRenderState) {
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
     EXPECT_FLOAT_EQ(0.5f, clear[0]);
     EXPECT_FLOAT_EQ(1.0f, clear[3]);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ViewTest, SwapControlIsRecordedWhenTheDisplayOffersIt) {
+    Display* display = glXGetCurrentDisplay();
+    ASSERT_NE(nullptr, display);
+    const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
+    const bool offered = extensions && std::strstr(extensions, "GLX_EXT_swap_control");
+    swapControlSupported = false;
+    glxSwapIntervalEXT = nullptr;
+    probeSwapControl();
+    EXPECT_EQ(offered, swapControlSupported);
+    EXPECT_EQ(offered, glxSwapIntervalEXT != nullptr);
 }
 
 }  // namespace
