@@ -1,0 +1,110 @@
+#include "media/SoundBank.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Samples per mixing buffer, about 23 ms at 44100 Hz: short enough that a sound starts
+// with its animation.
+constexpr int kBufferFrames = 1024;
+
+void report(const char* line, const char* detail = "", const char* tail = "") {
+    std::printf("%s%s%s\n", line, detail, tail);
+    std::fflush(stdout);
+}
+
+bool openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(SoundBank::kMixRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+}  // namespace
+
+void SoundBank::init() {
+    Mix_Init(MIX_INIT_MP3);
+    deviceOpen_ = openDevice();
+    if (!deviceOpen_) {
+        // No sound card (or none we may use): mix into SDL's silent driver instead, so the
+        // game loads and plays exactly as with sound. Overrides SDL_AUDIODRIVER.
+        const std::string reason = SDL_GetError();
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        deviceOpen_ = openDevice();
+        report("Sound is off: no audio device could be opened (", reason.c_str(), ")");
+    }
+    if (deviceOpen_) Mix_AllocateChannels(kSlotCount);
+    for (int i = 0; i < kSlotCount; ++i) {
+        samples[i] = nullptr;
+        names[i] = "";
+        loops[i] = false;
+        channels[i] = kNoChannel;
+    }
+    count = 0;
+}
+
+void SoundBank::loadLoop(const char* path, const char* name) { load(path, name, true); }
+
+void SoundBank::loadSound(const char* path, const char* name) { load(path, name, false); }
+
+void SoundBank::load(const char* path, const char* name, bool loop) {
+    if (count >= kSlotCount) {
+        report("ERROR: No free sound slot for ", name, " (all 32 are taken)");
+        return;
+    }
+    // A file that fails to load still takes its slot, with no sample: playing its name
+    // then reports the missing sample.
+    Mix_Chunk* sample = deviceOpen_ ? Mix_LoadWAV(path) : nullptr;
+    samples[count] = sample;
+    names[count] = name;
+    loops[count] = loop;
+    channels[count] = kNoChannel;
+    ++count;
+    if (!sample)
+        report("Couldn't load sound ", path);
+    else
+        report(loop ? "Loaded loop " : "Loaded Sound ", name);
+}
+
+void SoundBank::play(const char* name) {
+    for (int i = 0; i < kSlotCount; ++i) {
+        // Names are null only before init.
+        if (!names[i] || std::strcmp(names[i], name) != 0) continue;
+        if (samples[i]) {
+            channels[i] = Mix_PlayChannel(-1, samples[i], loops[i] ? -1 : 0);
+            return;
+        }
+        report("ERROR: No sample associated with ", names[i]);
+    }
+    report("ERROR: Sample ", name, " not found");
+}
+
+void SoundBank::stopAll() {
+    for (int i = 0; i < kSlotCount; ++i) {
+        const int channel = channels[i];
+        if (!samples[i] || channel < 0) continue;
+        // SDL_mixer hands a finished channel to the next play: the remembered channel
+        // may carry another slot's sound by now, which is not ours to cut.
+        if (Mix_GetChunk(channel) == samples[i]) Mix_HaltChannel(channel);
+    }
+}
+
+void SoundBank::close() {
+    stopAll();
+    if (deviceOpen_) Mix_HaltChannel(-1);
+    for (int i = 0; i < count; ++i) {
+        Mix_FreeChunk(samples[i]);
+        samples[i] = nullptr;
+    }
+    if (deviceOpen_) {
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        deviceOpen_ = false;
+    }
+    Mix_Quit();
+}

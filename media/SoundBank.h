@@ -1,0 +1,46 @@
+#pragma once
+
+struct Mix_Chunk;
+
+// The game's sounds: up to 32 samples loaded whole from files, each under a name, played
+// by name on any free mixing channel. Built on SDL2_mixer. Lives inside a static object
+// built before main, so it needs nothing else constructed: every field has a constant
+// initial value, and nothing happens until init.
+class SoundBank {
+public:
+    static constexpr int kSlotCount = 32;
+    // Mixing rate of the audio device, in Hz.
+    static constexpr int kMixRate = 44100;
+    // A slot's channel before its first play, or after a play that found no free channel.
+    static constexpr int kNoChannel = -1;
+
+    // Opens the audio device and empties the slots. Where no device opens, falls back to
+    // SDL's silent driver and says once that sound is off; the bank then works as usual.
+    void init();
+    // Load a whole file into the next slot. path and name must outlive the bank (string
+    // literals): they are kept, not copied. Beyond kSlotCount loads, refuses and says so.
+    void loadLoop(const char* path, const char* name);
+    void loadSound(const char* path, const char* name);
+    // Plays the first loaded sample of that name (exact, case-sensitive) on a free channel;
+    // a loop repeats until stopped.
+    void play(const char* name);
+    // Stops each slot's latest channel, if that channel still holds the slot's sample.
+    void stopAll();
+    // Stops everything, frees the samples and shuts the sound library down.
+    void close();
+
+    // Owned; null where the slot is empty or its file failed to load.
+    Mix_Chunk* samples[kSlotCount] = {};
+    // The caller's text, not copied; "" for a slot never filled.
+    const char* names[kSlotCount] = {};
+    bool loops[kSlotCount] = {};
+    // The mixing channel of each slot's latest play; kNoChannel from init until then.
+    int channels[kSlotCount] = {};
+    // Slots filled; the next load goes to slot count.
+    int count = 0;
+
+private:
+    void load(const char* path, const char* name, bool loop);
+    // False until init opens a device (the real one or the silent one), and after close.
+    bool deviceOpen_ = false;
+};
