@@ -18,6 +18,10 @@ void report(const char* line, const char* detail = "", const char* tail = "") {
     std::fflush(stdout);
 }
 
+// The mixer's channels exist only while its device is open; calling into them after
+// anyone closed it would touch freed memory.
+bool mixerOpen() { return Mix_QuerySpec(nullptr, nullptr, nullptr) != 0; }
+
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(SoundBank::kMixRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) == 0) return true;
@@ -36,6 +40,7 @@ void SoundBank::init() {
         const std::string reason = SDL_GetError();
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         deviceOpen_ = openDevice();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         report("Sound is off: no audio device could be opened (", reason.c_str(), ")");
     }
     if (deviceOpen_) Mix_AllocateChannels(kSlotCount);
@@ -76,6 +81,7 @@ void SoundBank::play(const char* name) {
         // Names are null only before init.
         if (!names[i] || std::strcmp(names[i], name) != 0) continue;
         if (samples[i]) {
+            if (!mixerOpen()) return;
             channels[i] = Mix_PlayChannel(-1, samples[i], loops[i] ? -1 : 0);
             return;
         }
@@ -85,6 +91,7 @@ void SoundBank::play(const char* name) {
 }
 
 void SoundBank::stopAll() {
+    if (!mixerOpen()) return;
     for (int i = 0; i < kSlotCount; ++i) {
         const int channel = channels[i];
         if (!samples[i] || channel < 0) continue;
@@ -96,13 +103,20 @@ void SoundBank::stopAll() {
 
 void SoundBank::close() {
     stopAll();
-    if (deviceOpen_) Mix_HaltChannel(-1);
+    // Earlier plays of a slot may still sound, on channels no slot remembers, from the
+    // samples about to be freed.
+    const int mixing = mixerOpen() ? Mix_AllocateChannels(-1) : 0;
+    for (int channel = 0; channel < mixing; ++channel) {
+        const Mix_Chunk* playing = Mix_GetChunk(channel);
+        for (int i = 0; i < count; ++i)
+            if (playing && playing == samples[i]) Mix_HaltChannel(channel);
+    }
     for (int i = 0; i < count; ++i) {
         Mix_FreeChunk(samples[i]);
         samples[i] = nullptr;
     }
     if (deviceOpen_) {
-        Mix_CloseAudio();
+        if (mixerOpen()) Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         deviceOpen_ = false;
     }
