@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Regenerates everything the game reads under data/ from the sources in assets/:
+# the font (assets/make-font.sh), the pictures (assets/art/*.svg, rendered with
+# rsvg-convert), the sounds (assets/make-sounds.py, encoded with lame), and the
+# layout previews under docs/. Run from anywhere; `make assets` installs the tools.
+# Reruns give the same bytes.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+art=assets/art
+img=data/img
+snd=data/sounds
+docs=docs
+export SOURCE_DATE_EPOCH=0
+
+for tool in rsvg-convert convert lame python3; do
+  command -v "$tool" >/dev/null || { echo "make-assets: $tool is missing (scripts/setup.sh assets)" >&2; exit 1; }
+done
+fc-list 'Comic Neue' | grep -q . || { echo "make-assets: the Comic Neue font is missing (fonts-comic-neue)" >&2; exit 1; }
+
+if [ -f assets/make-font.sh ]; then
+  bash assets/make-font.sh
+fi
+
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$img" "$snd" "$docs"
+
+# Pictures with transparency: SVG size in logical units, PNG size in power-of-two pixels.
+png() { # name width height
+  rsvg-convert -w "$2" -h "$3" "$art/$1.svg" -o "$img/$1.png"
+}
+png paper 512 512
+png speech1 512 256
+png button 256 128
+png button2 256 128
+png chooseBox 512 512
+png confirm 64 64
+png confirm2 64 64
+png cancel 64 64
+png cancel2 64 64
+png playAgain 256 64
+
+# Full-screen pictures: 800x800 squares of which the window shows the middle band.
+for name in splash instructions end bg; do
+  rsvg-convert -w 1024 -h 1024 -b '#ffffff' "$art/$name.svg" -o "$tmp/$name.png"
+  convert "$tmp/$name.png" -strip -sampling-factor 2x2 -quality 90 "$img/$name.jpg"
+done
+echo "make-assets: wrote the pictures in $img"
+
+# Sounds: 44.1 kHz mono MP3. lame records its delay and padding in the LAME tag,
+# which the game's decoder honours, so the loop comes back sample for sample.
+python3 assets/make-sounds.py "$tmp"
+for name in bg slide laugh; do
+  lame --quiet -q 2 -b 128 -m m --resample 44.1 "$tmp/$name.wav" "$snd/$name.mp3"
+done
+echo "make-assets: wrote the sounds in $snd"
+
+# The loop's join, checked on what SDL2_mixer decodes (needs a C compiler and the
+# SDL2_mixer headers, which building the game needs anyway).
+if command -v cc >/dev/null && pkg-config --exists SDL2_mixer 2>/dev/null; then
+  # shellcheck disable=SC2046
+  cc -O1 -o "$tmp/check-loop" assets/check-loop.c $(pkg-config --cflags --libs SDL2_mixer)
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null "$tmp/check-loop" "$snd/bg.mp3" "$tmp/bg.raw" 2>/dev/null
+  python3 assets/check-loop.py "$tmp/bg.wav" "$tmp/bg.raw"
+else
+  echo "make-assets: no C compiler or SDL2_mixer headers; the loop's join is not checked"
+fi
+
+# Layout previews and the README's pictures.
+python3 assets/make-previews.py "$img" "$tmp"
+for svg in "$tmp"/screen-*.svg "$tmp"/layout-*.svg; do
+  name=$(basename "$svg" .svg)
+  rsvg-convert "$svg" -o "$docs/$name.png"
+done
+echo "make-assets: wrote the previews in $docs"
