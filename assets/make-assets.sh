@@ -73,4 +73,7 @@ for svg in "$tmp"/screen-*.svg "$tmp"/layout-*.svg; do
   name=$(basename "$svg" .svg)
   rsvg-convert "$svg" -o "$docs/$name.png"
 done
+# The README's one picture: the title screen beside the live screen, at half size.
+convert "$docs/screen-title.png" "$docs/screen-conversation.png" -resize 50% +append +repage \
+  -strip -define png:exclude-chunks=date,time "$docs/readme.png"
 echo "make-assets: wrote the previews in $docs"
