@@ -31,7 +31,7 @@ public:
 
     // Owned; null where the slot is empty or its file failed to load.
     Mix_Chunk* samples[kSlotCount] = {};
-    // The caller's text, not copied; "" for a slot never filled.
+    // The caller's text, not copied; "" for a slot never filled, null before init.
     const char* names[kSlotCount] = {};
     bool loops[kSlotCount] = {};
     // The mixing channel of each slot's latest play; kNoChannel from init until then.
