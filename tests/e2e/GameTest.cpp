@@ -1,0 +1,26 @@
+#include "GameTest.h"
+
+#include <algorithm>
+#include <cstdio>
+
+std::string currentTestName() {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(info->test_suite_name()) + "." + info->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    return name;
+}
+
+void GameTest::launch(const std::string& folder) {
+    ASSERT_TRUE(game.start(folder));
+    ASSERT_TRUE(game.waitForWindow("Tattlewick")) << "no window titled Tattlewick; output:\n"
+                                                  << game.output();
+}
+
+void GameTest::TearDown() {
+    if (!HasFailure()) return;
+    if (game.running()) {
+        const std::string shot = game.saveScreenshot(currentTestName() + "-failure");
+        std::printf("The window at the failure: %s\n", shot.c_str());
+    }
+    std::printf("The game printed:\n%s\n", game.output().c_str());
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/DataFolder.h"
+#include "support/GameProcess.h"
+
+// One game per test, run in `data` unless the test names another folder. When a test
+// fails, the window as it was and everything the game printed are kept for a human.
+class GameTest : public ::testing::Test {
+protected:
+    void TearDown() override;
+
+    // Starts the game in `folder` and waits for its window; a fatal failure if either fails.
+    void launch(const std::string& folder);
+
+    // Declared before `game`, so the game is gone before its folder is removed.
+    DataFolder data;
+    GameProcess game;
+};
+
+// The running test's name, fit for a file name.
+std::string currentTestName();

@@ -1,0 +1,41 @@
+#include "SolidStartScreen.h"
+
+TEST_F(SolidStartScreen, OpensAnEightHundredBySixHundredWindowFilledWithTheSplash) {
+    // Set-up found the window by its title "Tattlewick".
+    const GameProcess::Geometry size = game.geometry();
+    EXPECT_EQ(size.width, 800);
+    EXPECT_EQ(size.height, 600);
+    // The 800 by 800 picture is taller than the view: it covers every pixel.
+    Screenshot shot;
+    EXPECT_TRUE(game.waitForScreen([](const Screenshot& s) { return fills(s, kSplash); },
+                                   GameProcess::kPatience, &shot))
+        << "corner " << shot.pixel(0, 0) << ", centre " << shot.centre();
+    game.saveScreenshot(currentTestName());
+    EXPECT_EQ(game.countOutputLines("Loaded texture ./img/splash.jpg"), 1) << game.output();
+}
+
+// Whatever size the window is dragged to, the game asks for a height of three quarters
+// of the width (truncated), and the picture fills the new window.
+TEST_F(SolidStartScreen, ResizeKeepsFourToThreeAndThePictureFillsTheWindow) {
+    struct Case {
+        int askedWidth, askedHeight, width, height;
+    };
+    const Case cases[] = {
+        {1000, 500, 1000, 750},
+        {640, 640, 640, 480},
+        {1001, 751, 1001, 750},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "resized to " << c.askedWidth << " by " << c.askedHeight);
+        game.resize(c.askedWidth, c.askedHeight);
+        ASSERT_TRUE(game.waitForSize(c.width, c.height))
+            << "the window is " << game.geometry().width << " by " << game.geometry().height;
+        Screenshot shot;
+        EXPECT_TRUE(game.waitForScreen(
+            [&](const Screenshot& s) { return s.width() == c.width && fills(s, kSplash); },
+            GameProcess::kPatience, &shot))
+            << "top right " << shot.pixel(shot.width() - 1, 0) << ", bottom left "
+            << shot.pixel(0, shot.height() - 1);
+    }
+    game.saveScreenshot(currentTestName());
+}

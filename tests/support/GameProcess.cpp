@@ -1,0 +1,354 @@
+#include "support/GameProcess.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/prctl.h>  // Required for: PR_SET_PDEATHSIG, so a crashed test leaves no game
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <vector>
+
+#include "support/Polling.h"
+
+extern char** environ;
+
+namespace {
+// Where the window is put once found: fully on the screen, with room to grow.
+constexpr int kWindowLeft = 16;
+constexpr int kWindowTop = 16;
+
+// The game's window may vanish between two requests (it is ending, or being resized);
+// a failed request must not end the test process as Xlib's default handler would.
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
+// The first shown window below `parent` whose name is `title`, or 0.
+Window findWindow(Display* x, Window parent, const std::string& title) {
+    char* name = nullptr;
+    if (XFetchName(x, parent, &name) && name) {
+        const bool match = title == name;
+        XFree(name);
+        XWindowAttributes attributes;
+        if (match && XGetWindowAttributes(x, parent, &attributes) &&
+            attributes.map_state == IsViewable)
+            return parent;
+    }
+    Window root = 0;
+    Window parentOfParent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(x, parent, &root, &parentOfParent, &children, &count)) return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; ++i) found = findWindow(x, children[i], title);
+    if (children) XFree(children);
+    return found;
+}
+
+// Position of the lowest set bit of a colour mask, and how many bits it spans.
+void maskShape(unsigned long mask, int& shift, int& bits) {
+    shift = 0;
+    bits = 0;
+    if (!mask) return;
+    while (!(mask & 1)) {
+        mask >>= 1;
+        ++shift;
+    }
+    while (mask & 1) {
+        mask >>= 1;
+        ++bits;
+    }
+}
+
+unsigned char channel(unsigned long pixel, unsigned long mask) {
+    int shift = 0;
+    int bits = 0;
+    maskShape(mask, shift, bits);
+    if (bits == 0) return 0;
+    const unsigned long value = (pixel & mask) >> shift;
+    const unsigned long top = (1ul << bits) - 1;
+    return static_cast<unsigned char>(value * 255 / top);
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+}
+
+GameProcess::~GameProcess() {
+    if (pid_ > 0 && !exitCode_) {
+        kill(pid_, SIGKILL);
+        reap(0);
+    }
+    if (reader_.joinable()) reader_.join();
+    if (outputFd_ >= 0) close(outputFd_);
+    if (x_) XCloseDisplay(x_);
+    if (!audioFile_.empty()) unlink(audioFile_.c_str());
+}
+
+bool GameProcess::start(const std::string& workingDir) {
+    if (pid_ > 0) {
+        std::printf("GameProcess: already started\n");
+        return false;
+    }
+    if (!display_.start()) return false;
+    XSetErrorHandler(ignoreXError);
+    x_ = XOpenDisplay(display_.name().c_str());
+    if (!x_) {
+        std::printf("GameProcess: can't open display %s\n", display_.name().c_str());
+        return false;
+    }
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(x_, &eventBase, &errorBase, &major, &minor)) {
+        std::printf("GameProcess: the display has no XTest\n");
+        return false;
+    }
+
+    char audioPattern[] = "/tmp/tattlewick-audio-XXXXXX";
+    const int audioFd = mkstemp(audioPattern);
+    if (audioFd < 0) {
+        std::printf("GameProcess: can't make the audio file\n");
+        return false;
+    }
+    close(audioFd);
+    audioFile_ = audioPattern;
+
+    // The environment is built before fork: the child may only call async-signal-safe code.
+    const std::vector<std::string> ours = {
+        "DISPLAY=" + display_.name(), "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + audioFile_,
+        "LIBGL_ALWAYS_SOFTWARE=1"};
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        bool replaced = false;
+        for (const std::string& own : ours)
+            if (text.compare(0, own.find('=') + 1, own, 0, own.find('=') + 1) == 0) replaced = true;
+        if (!replaced) environment.push_back(text);
+    }
+    environment.insert(environment.end(), ours.begin(), ours.end());
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string binary = TATTLEWICK_BINARY;
+    char* argv[] = {binary.data(), nullptr};
+
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) {
+        std::printf("GameProcess: no pipe\n");
+        return false;
+    }
+    pid_ = fork();
+    if (pid_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        dup2(fds[1], STDOUT_FILENO);
+        dup2(fds[1], STDERR_FILENO);
+        if (chdir(workingDir.c_str()) != 0) _exit(126);
+        execve(binary.c_str(), argv, envp.data());
+        _exit(127);
+    }
+    close(fds[1]);
+    if (pid_ < 0) {
+        close(fds[0]);
+        std::printf("GameProcess: fork failed\n");
+        return false;
+    }
+    outputFd_ = fds[0];
+    reader_ = std::thread(&GameProcess::readOutput, this);
+    return true;
+}
+
+void GameProcess::readOutput() {
+    char buffer[4096];
+    while (true) {
+        const ssize_t got = read(outputFd_, buffer, sizeof buffer);
+        if (got <= 0) break;
+        std::lock_guard<std::mutex> lock(outputMutex_);
+        output_.append(buffer, static_cast<size_t>(got));
+        outputChanged_.notify_all();
+    }
+}
+
+bool GameProcess::waitForWindow(const std::string& title, Millis timeout) {
+    if (!x_) return false;
+    const Window root = DefaultRootWindow(x_);
+    if (!pollUntil([&] { return (window_ = findWindow(x_, root, title)) != 0; }, timeout))
+        return false;
+    XMoveWindow(x_, window_, kWindowLeft, kWindowTop);
+    sync();
+    if (!pollUntil([&] {
+            const Geometry now = geometry();
+            return now.x == kWindowLeft && now.y == kWindowTop;
+        }, timeout))
+        return false;
+    focus();
+    return true;
+}
+
+bool GameProcess::waitForOutputLine(const std::string& line, Millis timeout) {
+    std::unique_lock<std::mutex> lock(outputMutex_);
+    return outputChanged_.wait_for(lock, timeout, [&] {
+        for (const std::string& printed : splitLines(output_))
+            if (printed == line) return true;
+        return false;
+    });
+}
+
+std::string GameProcess::output() const {
+    std::lock_guard<std::mutex> lock(outputMutex_);
+    return output_;
+}
+
+int GameProcess::countOutputLines(const std::string& line) const {
+    int count = 0;
+    for (const std::string& printed : splitLines(output()))
+        if (printed == line) ++count;
+    return count;
+}
+
+void GameProcess::sync() const {
+    if (x_) XSync(x_, False);
+}
+
+void GameProcess::focus() {
+    if (!x_ || !window_) return;
+    XSetInputFocus(x_, window_, RevertToPointerRoot, CurrentTime);
+    sync();
+}
+
+void GameProcess::moveMouse(int x, int y) {
+    if (!x_ || !window_) return;
+    const Geometry where = geometry();
+    XTestFakeMotionEvent(x_, DefaultScreen(x_), where.x + x, where.y + y, CurrentTime);
+    sync();
+}
+
+void GameProcess::pressButton(Button button) {
+    if (!x_) return;
+    XTestFakeButtonEvent(x_, button, True, CurrentTime);
+    sync();
+}
+
+void GameProcess::releaseButton(Button button) {
+    if (!x_) return;
+    XTestFakeButtonEvent(x_, button, False, CurrentTime);
+    sync();
+}
+
+void GameProcess::click(int x, int y, Button button) {
+    moveMouse(x, y);
+    pressButton(button);
+    releaseButton(button);
+}
+
+void GameProcess::key(unsigned long keysym, const std::vector<unsigned long>& modifiers) {
+    if (!x_) return;
+    focus();
+    for (unsigned long modifier : modifiers)
+        XTestFakeKeyEvent(x_, XKeysymToKeycode(x_, modifier), True, CurrentTime);
+    const KeyCode code = XKeysymToKeycode(x_, keysym);
+    XTestFakeKeyEvent(x_, code, True, CurrentTime);
+    XTestFakeKeyEvent(x_, code, False, CurrentTime);
+    for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier)
+        XTestFakeKeyEvent(x_, XKeysymToKeycode(x_, *modifier), False, CurrentTime);
+    sync();
+}
+
+void GameProcess::resize(int width, int height) {
+    if (!x_ || !window_) return;
+    XResizeWindow(x_, window_, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    sync();
+}
+
+GameProcess::Geometry GameProcess::geometry() const {
+    Geometry result;
+    if (!x_ || !window_) return result;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(x_, window_, &attributes)) return result;
+    Window child = 0;
+    XTranslateCoordinates(x_, window_, DefaultRootWindow(x_), 0, 0, &result.x, &result.y, &child);
+    result.width = attributes.width;
+    result.height = attributes.height;
+    return result;
+}
+
+bool GameProcess::waitForSize(int width, int height, Millis timeout) {
+    return pollUntil([&] {
+        const Geometry now = geometry();
+        return now.width == width && now.height == height;
+    }, timeout);
+}
+
+Screenshot GameProcess::screenshot() const {
+    if (!x_ || !window_) return Screenshot();
+    const Geometry size = geometry();
+    if (size.width <= 0 || size.height <= 0) return Screenshot();
+    XImage* image = XGetImage(x_, window_, 0, 0, static_cast<unsigned>(size.width),
+                              static_cast<unsigned>(size.height), AllPlanes, ZPixmap);
+    if (!image) return Screenshot();
+    std::vector<unsigned char> rgb(static_cast<size_t>(size.width) * size.height * 3);
+    size_t at = 0;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const unsigned long pixel = XGetPixel(image, x, y);
+            rgb[at++] = channel(pixel, image->red_mask);
+            rgb[at++] = channel(pixel, image->green_mask);
+            rgb[at++] = channel(pixel, image->blue_mask);
+        }
+    }
+    XDestroyImage(image);
+    return Screenshot(size.width, size.height, std::move(rgb));
+}
+
+bool GameProcess::waitForScreen(const std::function<bool(const Screenshot&)>& done,
+                                Millis timeout, Screenshot* last) {
+    Screenshot shot;
+    const bool seen = pollUntil([&] {
+        shot = screenshot();
+        return !shot.empty() && done(shot);
+    }, timeout);
+    if (last) *last = std::move(shot);
+    return seen;
+}
+
+bool GameProcess::waitForPixel(int x, int y, Rgb colour, Millis timeout) {
+    return waitForScreen(
+        [&](const Screenshot& shot) { return closeTo(shot.pixel(x, y), colour, kColourTolerance); },
+        timeout);
+}
+
+std::string GameProcess::saveScreenshot(const std::string& name) const {
+    const std::filesystem::path folder = TATTLEWICK_TEST_OUTPUT_DIR;
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::string path = (folder / (name + ".png")).string();
+    screenshot().save(path);
+    return path;
+}
+
+bool GameProcess::reap(int options) {
+    int status = 0;
+    if (waitpid(pid_, &status, options) != pid_) return false;
+    if (WIFEXITED(status)) exitCode_ = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status)) exitCode_ = 128 + WTERMSIG(status);
+    return true;
+}
+
+std::optional<int> GameProcess::waitForExit(Millis timeout) {
+    if (pid_ <= 0) return std::nullopt;
+    if (!pollUntil([&] { return exitCode_ || reap(WNOHANG); }, timeout)) return std::nullopt;
+    // All the game wrote is in once the pipe is closed.
+    if (reader_.joinable()) reader_.join();
+    return exitCode_;
+}
+
+bool GameProcess::running() {
+    return pid_ > 0 && !exitCode_ && !reap(WNOHANG);
+}

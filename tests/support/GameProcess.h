@@ -1,0 +1,116 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/Rgb.h"
+#include "support/Screenshot.h"
+#include "support/VirtualDisplay.h"
+
+struct _XDisplay;
+
+// The real game binary run as a player runs it: in an X display of its own, driven by
+// mouse and key events that the X server fakes (XTest), watched through screenshots of
+// its window and through what it prints. Every wait polls an observable condition until
+// a deadline; nothing here sleeps to let the game catch up.
+class GameProcess {
+public:
+    using Millis = std::chrono::milliseconds;
+    // How long any wait lasts by default: generous, the machine is shared and the game
+    // draws with a software renderer.
+    static constexpr Millis kPatience{20000};
+    // Channel difference tolerated when a screen pixel is compared with a colour.
+    static constexpr int kColourTolerance = 6;
+
+    // X pointer buttons.
+    enum Button { kLeft = 1, kMiddle = 2, kRight = 3 };
+
+    // Window position on the screen and size, in pixels.
+    struct Geometry {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    GameProcess() = default;
+    // Kills a game that is still running and stops its display.
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    // Starts a private display and the game in it, with `workingDir` as the game's working
+    // directory, its standard output and error collected here, software GL, and sound
+    // written by SDL into audioFile(). Prints one line and answers false on failure.
+    bool start(const std::string& workingDir);
+
+    // Waits for a shown top-level window called `title`, then places it at the top left
+    // of the screen (there is no window manager to do so) and gives it the keyboard focus.
+    bool waitForWindow(const std::string& title, Millis timeout = kPatience);
+
+    // Waits until the game has printed a line that is exactly `line`.
+    bool waitForOutputLine(const std::string& line, Millis timeout = kPatience);
+    // Everything printed so far on standard output and error.
+    std::string output() const;
+    // How many printed lines are exactly `line`.
+    int countOutputLines(const std::string& line) const;
+
+    // Mouse and keys. Positions are window pixels from the top left corner, as GLUT
+    // reports them to the game. Each call returns once the X server has taken the events.
+    void moveMouse(int x, int y);
+    void pressButton(Button button);
+    void releaseButton(Button button);
+    void click(int x, int y, Button button = kLeft);
+    // Presses `keysym` (an XK_ value) with the modifier keys held, e.g. XK_q with {XK_Control_L}.
+    void key(unsigned long keysym, const std::vector<unsigned long>& modifiers = {});
+
+    // Asks the X server for a new window size, as a user dragging its border would.
+    void resize(int width, int height);
+    Geometry geometry() const;
+    bool waitForSize(int width, int height, Millis timeout = kPatience);
+
+    // The window's pixels now; empty when the window can't be read.
+    Screenshot screenshot() const;
+    // Takes screenshots until one satisfies `done`; `last` receives the last one taken.
+    bool waitForScreen(const std::function<bool(const Screenshot&)>& done,
+                       Millis timeout = kPatience, Screenshot* last = nullptr);
+    // Waits until window pixel (x, y) is within kColourTolerance of `colour`.
+    bool waitForPixel(int x, int y, Rgb colour, Millis timeout = kPatience);
+    // Saves a screenshot as `name`.png in the test output folder; answers the path.
+    std::string saveScreenshot(const std::string& name) const;
+
+    // Waits for the game to end. The exit code, or 128 plus the signal that killed it;
+    // nothing when it is still running at the deadline.
+    std::optional<int> waitForExit(Millis timeout = kPatience);
+    bool running();
+
+    // The file that SDL's disk audio driver writes the game's sound into.
+    const std::string& audioFile() const { return audioFile_; }
+
+private:
+    void readOutput();
+    void focus();
+    void sync() const;
+    bool reap(int options);
+
+    VirtualDisplay display_;
+    _XDisplay* x_ = nullptr;  // our own connection to display_, closed by the destructor
+    unsigned long window_ = 0;  // the game's window, once found
+    pid_t pid_ = -1;
+    std::optional<int> exitCode_;
+    std::string audioFile_;
+
+    int outputFd_ = -1;
+    std::thread reader_;
+    mutable std::mutex outputMutex_;
+    std::condition_variable outputChanged_;
+    std::string output_;
+};

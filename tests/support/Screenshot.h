@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/Rgb.h"
+
+// The pixels of a window at one moment, as the X server holds them.
+class Screenshot {
+public:
+    Screenshot() = default;
+    // `rgb` holds width * height * 3 bytes, top row first.
+    Screenshot(int width, int height, std::vector<unsigned char> rgb);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // True when the window could not be read (gone, or not yet shown).
+    bool empty() const { return rgb_.empty(); }
+
+    // Window pixel (x, y) from the top left corner, y down, as X and GLUT count them.
+    Rgb pixel(int x, int y) const;
+    Rgb centre() const { return pixel(width_ / 2, height_ / 2); }
+    // True when every pixel is within `tolerance` of `colour`.
+    bool allCloseTo(Rgb colour, int tolerance) const;
+
+    // Writes the picture to `path` (PNG when it ends in .png).
+    bool save(const std::string& path) const;
+
+private:
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<unsigned char> rgb_;
+};
