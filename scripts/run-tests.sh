@@ -11,7 +11,9 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk}
 export SDL_DISKAUDIOFILE=${SDL_DISKAUDIOFILE:-/dev/null}
 # Mesa's software renderer, the same on every machine.
 export LIBGL_ALWAYS_SOFTWARE=1
-export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+# Leak checks only where no GL driver is loaded (see tests/CMakeLists.txt): Mesa's driver
+# is unloaded before the check runs, so its own allocations can't be told from ours.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/scripts/lsan.supp:print_suppressions=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
