@@ -75,6 +75,23 @@ unsigned char channel(unsigned long pixel, unsigned long mask) {
     return static_cast<unsigned char>(value * 255 / top);
 }
 
+// This process's environment with the `NAME=value` entries of `ours` put in place of
+// any entries of the same names.
+std::vector<std::string> gameEnvironment(const std::vector<std::string>& ours) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string text = *entry;
+        bool replaced = false;
+        for (const std::string& own : ours) {
+            const size_t nameLength = own.find('=') + 1;
+            if (text.compare(0, nameLength, own, 0, nameLength) == 0) replaced = true;
+        }
+        if (!replaced) environment.push_back(text);
+    }
+    environment.insert(environment.end(), ours.begin(), ours.end());
+    return environment;
+}
+
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -99,6 +116,10 @@ bool GameProcess::start(const std::string& workingDir) {
         std::printf("GameProcess: already started\n");
         return false;
     }
+    return openDisplay() && makeAudioFile() && spawn(workingDir);
+}
+
+bool GameProcess::openDisplay() {
     if (!display_.start()) return false;
     XSetErrorHandler(ignoreXError);
     x_ = XOpenDisplay(display_.name().c_str());
@@ -111,7 +132,10 @@ bool GameProcess::start(const std::string& workingDir) {
         std::printf("GameProcess: the display has no XTest\n");
         return false;
     }
+    return true;
+}
 
+bool GameProcess::makeAudioFile() {
     char audioPattern[] = "/tmp/tattlewick-audio-XXXXXX";
     const int audioFd = mkstemp(audioPattern);
     if (audioFd < 0) {
@@ -120,20 +144,17 @@ bool GameProcess::start(const std::string& workingDir) {
     }
     close(audioFd);
     audioFile_ = audioPattern;
+    return true;
+}
 
-    // The environment is built before fork: the child may only call async-signal-safe code.
-    const std::vector<std::string> ours = {
-        "DISPLAY=" + display_.name(), "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + audioFile_,
-        "LIBGL_ALWAYS_SOFTWARE=1"};
-    std::vector<std::string> environment;
-    for (char** entry = environ; *entry; ++entry) {
-        const std::string text = *entry;
-        bool replaced = false;
-        for (const std::string& own : ours)
-            if (text.compare(0, own.find('=') + 1, own, 0, own.find('=') + 1) == 0) replaced = true;
-        if (!replaced) environment.push_back(text);
-    }
-    environment.insert(environment.end(), ours.begin(), ours.end());
+bool GameProcess::spawn(const std::string& workingDir) {
+    // Built before fork: the child may only call async-signal-safe code.
+    std::vector<std::string> environment = gameEnvironment({
+        "DISPLAY=" + display_.name(),
+        "SDL_AUDIODRIVER=disk",
+        "SDL_DISKAUDIOFILE=" + audioFile_,
+        "LIBGL_ALWAYS_SOFTWARE=1",
+    });
     std::vector<char*> envp;
     for (std::string& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
@@ -150,8 +171,14 @@ bool GameProcess::start(const std::string& workingDir) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(fds[1], STDOUT_FILENO);
         dup2(fds[1], STDERR_FILENO);
-        if (chdir(workingDir.c_str()) != 0) _exit(126);
+        if (chdir(workingDir.c_str()) != 0) {
+            const char message[] = "GameProcess: no such working directory\n";
+            write(STDOUT_FILENO, message, sizeof message - 1);
+            _exit(126);
+        }
         execve(binary.c_str(), argv, envp.data());
+        const char message[] = "GameProcess: can't run the game binary\n";
+        write(STDOUT_FILENO, message, sizeof message - 1);
         _exit(127);
     }
     close(fds[1]);

@@ -96,6 +96,9 @@ public:
     const std::string& audioFile() const { return audioFile_; }
 
 private:
+    bool openDisplay();
+    bool makeAudioFile();
+    bool spawn(const std::string& workingDir);
     void readOutput();
     void focus();
     void sync() const;
