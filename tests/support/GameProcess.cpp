@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <vector>
@@ -50,30 +49,27 @@ Window findWindow(Display* x, Window parent, const std::string& title) {
     return found;
 }
 
-// Position of the lowest set bit of a colour mask, and how many bits it spans.
-void maskShape(unsigned long mask, int& shift, int& bits) {
-    shift = 0;
-    bits = 0;
-    if (!mask) return;
-    while (!(mask & 1)) {
-        mask >>= 1;
-        ++shift;
-    }
-    while (mask & 1) {
-        mask >>= 1;
-        ++bits;
-    }
-}
-
-unsigned char channel(unsigned long pixel, unsigned long mask) {
+// Where one colour channel sits in an X pixel value: its lowest bit and its width.
+struct ChannelMask {
+    unsigned long mask = 0;
     int shift = 0;
-    int bits = 0;
-    maskShape(mask, shift, bits);
-    if (bits == 0) return 0;
-    const unsigned long value = (pixel & mask) >> shift;
-    const unsigned long top = (1ul << bits) - 1;
-    return static_cast<unsigned char>(value * 255 / top);
-}
+    unsigned long top = 0;  // the channel's largest value
+
+    explicit ChannelMask(unsigned long bits) : mask(bits) {
+        if (!bits) return;
+        while (!(bits & 1)) {
+            bits >>= 1;
+            ++shift;
+        }
+        top = bits;
+    }
+
+    // The channel of `pixel` scaled to 0 to 255.
+    unsigned char of(unsigned long pixel) const {
+        if (!top) return 0;
+        return static_cast<unsigned char>(((pixel & mask) >> shift) * 255 / top);
+    }
+};
 
 // This process's environment with the `NAME=value` entries of `ours` put in place of
 // any entries of the same names.
@@ -321,13 +317,16 @@ Screenshot GameProcess::screenshot() const {
                               static_cast<unsigned>(size.height), AllPlanes, ZPixmap);
     if (!image) return Screenshot();
     std::vector<unsigned char> rgb(static_cast<size_t>(size.width) * size.height * 3);
+    const ChannelMask red(image->red_mask);
+    const ChannelMask green(image->green_mask);
+    const ChannelMask blue(image->blue_mask);
     size_t at = 0;
     for (int y = 0; y < size.height; ++y) {
         for (int x = 0; x < size.width; ++x) {
             const unsigned long pixel = XGetPixel(image, x, y);
-            rgb[at++] = channel(pixel, image->red_mask);
-            rgb[at++] = channel(pixel, image->green_mask);
-            rgb[at++] = channel(pixel, image->blue_mask);
+            rgb[at++] = red.of(pixel);
+            rgb[at++] = green.of(pixel);
+            rgb[at++] = blue.of(pixel);
         }
     }
     XDestroyImage(image);
