@@ -50,11 +50,12 @@ using Slide = BlendInterval<QuietSprite, float>;
 
 Sequence* turnTree(QuietSprite* sheet, QuietGame* game) {
     char* slide = const_cast<char*>("slide");
-    return new Sequence(new Interval(2, 1), new Func1<QuietGame, char*>(game, &QuietGame::playSound, slide),
-                        new Parallel(new Slide(sheet, &QuietSprite::setX, 2, -800, 0, nullptr), nullptr),
-                        new Interval(3, 1), new Func1<QuietGame, char*>(game, &QuietGame::playSound, slide),
-                        new Parallel(new Slide(sheet, &QuietSprite::setX, 2, 0, 800, nullptr), nullptr),
-                        new Func<QuietGame>(game, &QuietGame::nextTurn), nullptr);
+    return new Sequence(
+        new Interval(2, 1), new Func1<QuietGame, char*>(game, &QuietGame::playSound, slide),
+        new Parallel(new Slide(sheet, &QuietSprite::setX, 2, -800, 0, nullptr), nullptr),
+        new Interval(3, 1), new Func1<QuietGame, char*>(game, &QuietGame::playSound, slide),
+        new Parallel(new Slide(sheet, &QuietSprite::setX, 2, 0, 800, nullptr), nullptr),
+        new Func<QuietGame>(game, &QuietGame::nextTurn), nullptr);
 }
 
 TEST(AllocationTest, TheCounterSeesAllocations) {

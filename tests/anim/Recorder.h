@@ -95,11 +95,15 @@ struct Row {
     Events events;
 };
 
-inline Row startRow(float time, Events events) { return {Op::Start, 0, true, time, false, events}; }
+inline Row startRow(float time, Events events) {
+    return {Op::Start, 0, true, time, false, events};
+}
 inline Row stepRow(float dt, bool result, float time, bool done, Events events) {
     return {Op::Step, dt, result, time, done, events};
 }
-inline Row finishRow(float time, Events events) { return {Op::Finish, 0, true, time, true, events}; }
+inline Row finishRow(float time, Events events) {
+    return {Op::Finish, 0, true, time, true, events};
+}
 
 inline void runRows(Interval& interval, EventLog& log, const std::vector<Row>& rows) {
     for (size_t i = 0; i < rows.size(); ++i) {

@@ -66,7 +66,9 @@ const std::vector<SequenceCase> sequenceCases = {
       {stepRow(0.25f, true, 0.5f, true, {call("finishRound")}), 2},
       {stepRow(0.25f, false, 0.5f, true, {}), 2}}},
     {"steps of 0 or below move only the sequence's own clock",
-     [](Targets& t) { return new Sequence(new Blend(&t.a, &Prop::setX, 1, 0, 4, nullptr), nextTurn(t), nullptr); },
+     [](Targets& t) {
+         return new Sequence(new Blend(&t.a, &Prop::setX, 1, 0, 4, nullptr), nextTurn(t), nullptr);
+     },
      1,
      {{"a.x", 0}},
      {{stepRow(0, true, 0, false, {}), 0},
