@@ -48,3 +48,8 @@ TEST_F(SolidStartScreen, OtherKeysDoNotEndTheGame) {
     game.key(XK_Escape);
     EXPECT_EQ(game.waitForExit(), std::optional<int>(0));
 }
+
+TEST_F(SolidStartScreen, TheCloseBoxEndsTheGameWithExitCodeZero) {
+    game.closeWindow();
+    EXPECT_EQ(game.waitForExit(), std::optional<int>(0));
+}

@@ -19,7 +19,9 @@ using Rgba = std::array<unsigned char, 4>;
 const char* solidPicture() {
     static const std::string path = [] {
         char pattern[] = "/tmp/tattlewick-sprites-XXXXXX";
-        std::string made = std::string(mkdtemp(pattern)) + "/solid.png";
+        const std::string dir = mkdtemp(pattern);
+        removeAtExit(dir);
+        std::string made = dir + "/solid.png";
         RgbaImage image{4, 4, std::vector<std::uint8_t>(64)};
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x) image.set(x, y, 0, 255, 0);

@@ -19,6 +19,7 @@ std::string fixtureDir() {
     static std::string dir = [] {
         char pattern[] = "/tmp/tattlewick-textures-XXXXXX";
         std::string made = mkdtemp(pattern);
+        removeAtExit(made);
         writePpm(made + "/quadrants.ppm", quadrantImage());
         writePng(made + "/quadrants.png", quadrantImage());
         return made;

@@ -290,6 +290,20 @@ void GameProcess::resize(int width, int height) {
     sync();
 }
 
+void GameProcess::closeWindow() {
+    if (!x_ || !window_) return;
+    // What a window manager sends when the close box is clicked.
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window_;
+    event.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x_, window_, False, NoEventMask, &event);
+    sync();
+}
+
 GameProcess::Geometry GameProcess::geometry() const {
     Geometry result;
     if (!x_ || !window_) return result;

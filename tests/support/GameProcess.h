@@ -74,6 +74,8 @@ public:
 
     // Asks the X server for a new window size, as a user dragging its border would.
     void resize(int width, int height);
+    // Asks the game to close its window, as a window manager does for the close box.
+    void closeWindow();
     Geometry geometry() const;
     bool waitForSize(int width, int height, Millis timeout = kPatience);
 

@@ -1,6 +1,9 @@
 #include "support/ImageFiles.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 void RgbaImage::set(int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
     std::uint8_t* p = &pixels[(static_cast<size_t>(y) * width + x) * 4];
@@ -89,4 +92,20 @@ RgbaImage quadrantImage() {
     image.set(0, 1, 0, 0, 255);
     image.set(1, 1, 255, 255, 255);
     return image;
+}
+
+namespace {
+std::vector<std::string>& foldersToRemove() {
+    static std::vector<std::string> folders;
+    return folders;
+}
+}  // namespace
+
+void removeAtExit(const std::string& folder) {
+    if (foldersToRemove().empty())
+        std::atexit([] {
+            std::error_code ignored;
+            for (const std::string& f : foldersToRemove()) std::filesystem::remove_all(f, ignored);
+        });
+    foldersToRemove().push_back(folder);
 }

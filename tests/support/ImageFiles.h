@@ -21,3 +21,6 @@ bool writePng(const std::string& path, const RgbaImage& image);
 
 // Two by two: red top left, green top right, blue bottom left, white bottom right.
 RgbaImage quadrantImage();
+
+// Removes the folder and everything in it when the test process ends.
+void removeAtExit(const std::string& folder);
