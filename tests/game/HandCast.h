@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdlib>
+#include <vector>
+
+#include "game/Character.h"
+
+// A cast built by hand for the rule tests: known names and crushes, and each classmate
+// knowing only their own crush. Nobody likes 3 or 6; 4 and 1 like each other.
+inline void handCast(Character cast[kCastSize]) {
+    static const char* const names[kCastSize] = {"Ben",  "Carl", "Dan",  "Eli",
+                                                 "Anna", "Beth", "Cora", "Dina"};
+    static const int crushes[kCastSize] = {4, 4, 7, 5, 1, 1, 0, 2};
+    for (int i = 0; i < kCastSize; ++i) {
+        cast[i].name = names[i];
+        cast[i].crush = crushes[i];
+        for (int j = 0; j < kCastSize; ++j) cast[i].knows[j] = (i == j);
+    }
+}
+
+// The next n values rand() gives after srand(seed); rand() is left reseeded with seed,
+// so the code under test draws the very same values.
+inline std::vector<int> drawsAfter(unsigned seed, int n) {
+    std::srand(seed);
+    std::vector<int> draws;
+    for (int i = 0; i < n; ++i) draws.push_back(std::rand());
+    std::srand(seed);
+    return draws;
+}
+
+inline bool sameKnowledge(const Character a[kCastSize], const Character b[kCastSize]) {
+    for (int i = 0; i < kCastSize; ++i)
+        for (int j = 0; j < kCastSize; ++j)
+            if (a[i].knows[j] != b[i].knows[j]) return false;
+    return true;
+}
