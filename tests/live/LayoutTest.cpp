@@ -1,9 +1,12 @@
 #include <SDL2/SDL_mixer.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "LiveTest.h"
+#include "game/GossipRules.h"
 #include "game/SheetColours.h"
 #include "media/TextSprite.h"
 #include "shell/Callbacks.h"
@@ -208,4 +211,40 @@ TEST_F(LayoutTest, DisplayDrawsThePhasesPictures) {
     frame();
     EXPECT_TRUE(is(centrePixel(0, -200), 255, 255, 0));
     EXPECT_TRUE(is(centrePixel(275, -175), 0, 0, 0));
+}
+
+// Enter seeds with the time before anything else draws, deals, then makes the first
+// rumor: the same second gives the same round, whatever rand() was doing before.
+TEST_F(LayoutTest, EnterSeedsWithTheTimeThenDealsThenMakesTheFirstRumor) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        live.leave(nullptr);
+        currentState = nullptr;
+        std::srand(12345);
+        std::rand();
+        const std::time_t before = std::time(nullptr);
+        ASSERT_TRUE(switchState(&live));
+        if (std::time(nullptr) != before) continue;  // the second turned over; try again
+
+        std::srand(static_cast<unsigned>(before));
+        Character cast[kCastSize];
+        dealCast(cast);
+        std::vector<Rumor> rumors;
+        ASSERT_EQ(advanceTurn(cast, rumors, -1), 0);
+        for (int i = 0; i < kCastSize; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_STREQ(live.cast[i].name, cast[i].name);
+            EXPECT_EQ(live.cast[i].crush, cast[i].crush);
+            EXPECT_EQ(std::vector<bool>(live.cast[i].knows, live.cast[i].knows + kCastSize),
+                      std::vector<bool>(cast[i].knows, cast[i].knows + kCastSize));
+        }
+        ASSERT_EQ(live.rumors.size(), 1u);
+        const Rumor& r = live.rumors[0];
+        EXPECT_EQ(r.teller, rumors[0].teller);
+        EXPECT_EQ(r.listener, rumors[0].listener);
+        EXPECT_EQ(r.subject, rumors[0].subject);
+        EXPECT_EQ(r.guess, rumors[0].guess);
+        EXPECT_EQ(r.side, rumors[0].side);
+        return;
+    }
+    FAIL() << "every attempt straddled a second";
 }
