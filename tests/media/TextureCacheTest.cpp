@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <cstdlib>
 #include <fstream>
 #include <string>
 
@@ -100,21 +102,28 @@ TEST_F(TextureCacheTest, TheSameTextInAnotherBufferIsAnotherKey) {
     EXPECT_EQ(2u, countOf(out.finish(), "Loaded texture " + ppmPath() + "\n"));
 }
 
-// Pictures show upright: the image's top row is drawn at the top of the sprite.
+// Pictures show upright: the image's top row is drawn at the top of the sprite. The
+// JPEG was written by ImageMagick (16 by 16, quality 100, no chroma subsampling), so
+// it checks the game's decoder against a file it did not make itself.
 TEST_F(TextureCacheTest, PicturesShowUprightWhateverTheirFormat) {
-    for (const std::string* path : {&ppmPath(), &pngPath()}) {
+    static const std::string jpegPath = TATTLEWICK_FIXTURE_DIR "/quadrants.jpg";
+    // Close enough for a JPEG's rounding, far from every other quadrant's colour.
+    const auto near = [](std::array<unsigned char, 4> got, std::array<int, 4> want) {
+        for (int i = 0; i < 4; ++i)
+            if (std::abs(got[i] - want[i]) > 8) return false;
+        return true;
+    };
+    for (const std::string* path : {&ppmPath(), &pngPath(), &jpegPath}) {
         glClear(GL_COLOR_BUFFER_BIT);
         Sprite sprite;
         sprite.scaleX = sprite.scaleY = 400;
         ASSERT_NE(-1, sprite.setImage(path->c_str())) << *path;
         sprite.draw();
-        // Texel centres of the 2 by 2 picture, 100 logical units from the sprite's centre.
-        const auto topLeft = readPixel(300, 400), topRight = readPixel(500, 400);
-        const auto bottomLeft = readPixel(300, 200), bottomRight = readPixel(500, 200);
-        EXPECT_EQ((std::array<unsigned char, 4>{255, 0, 0, 255}), topLeft) << *path;
-        EXPECT_EQ((std::array<unsigned char, 4>{0, 255, 0, 255}), topRight) << *path;
-        EXPECT_EQ((std::array<unsigned char, 4>{0, 0, 255, 255}), bottomLeft) << *path;
-        EXPECT_EQ((std::array<unsigned char, 4>{255, 255, 255, 255}), bottomRight) << *path;
+        // The middle of each quarter, 100 logical units from the sprite's centre.
+        EXPECT_TRUE(near(readPixel(300, 400), {255, 0, 0, 255})) << *path << " top left";
+        EXPECT_TRUE(near(readPixel(500, 400), {0, 255, 0, 255})) << *path << " top right";
+        EXPECT_TRUE(near(readPixel(300, 200), {0, 0, 255, 255})) << *path << " bottom left";
+        EXPECT_TRUE(near(readPixel(500, 200), {255, 255, 255, 255})) << *path << " bottom right";
     }
 }
 
