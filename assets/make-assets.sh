@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates everything the game reads under data/ from the sources in assets/:
 # the font (assets/make-font.sh), the pictures (assets/art/*.svg, rendered with
-# rsvg-convert), the sounds (assets/make-sounds.py, encoded with lame), and the
+# rsvg-convert) and the desktop icon in dist/, the sounds (assets/make-sounds.py, encoded with lame), and the
 # layout previews under docs/. Run from anywhere; `make assets` installs the tools.
 # Reruns give the same bytes.
 set -euo pipefail
@@ -47,6 +47,9 @@ for name in splash instructions end bg; do
   convert "$tmp/$name.png" -strip -sampling-factor 2x2 -quality 90 "$img/$name.jpg"
 done
 echo "make-assets: wrote the pictures in $img"
+
+# The desktop menu's icon, installed beside the launcher.
+rsvg-convert -w 256 -h 256 "$art/icon.svg" -o dist/tattlewick.png
 
 # Sounds: 44.1 kHz mono MP3. lame records its delay and padding in the LAME tag,
 # which the game's decoder honours, so the loop comes back sample for sample.

@@ -10,8 +10,8 @@ std::string currentTestName() {
     return name;
 }
 
-void GameTest::launch(const std::string& folder) {
-    ASSERT_TRUE(game.start(folder));
+void GameTest::launch(const std::string& folder, const std::string& program) {
+    ASSERT_TRUE(game.start(folder, program));
     ASSERT_TRUE(game.waitForWindow("Tattlewick")) << "no window titled Tattlewick; output:\n"
                                                   << game.output();
 }

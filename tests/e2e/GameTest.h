@@ -13,8 +13,9 @@ class GameTest : public ::testing::Test {
 protected:
     void TearDown() override;
 
-    // Starts the game in `folder` and waits for its window; a fatal failure if either fails.
-    void launch(const std::string& folder);
+    // Starts the game (or `program`, a way into it) in `folder` and waits for its window;
+    // a fatal failure if either fails.
+    void launch(const std::string& folder, const std::string& program = TATTLEWICK_BINARY);
 
     // Declared before `game`, so the game is gone before its folder is removed.
     DataFolder data;

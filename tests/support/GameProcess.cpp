@@ -107,12 +107,12 @@ GameProcess::~GameProcess() {
     if (!audioFile_.empty()) unlink(audioFile_.c_str());
 }
 
-bool GameProcess::start(const std::string& workingDir) {
+bool GameProcess::start(const std::string& workingDir, const std::string& program) {
     if (pid_ > 0) {
         std::printf("GameProcess: already started\n");
         return false;
     }
-    return openDisplay() && makeAudioFile() && spawn(workingDir);
+    return openDisplay() && makeAudioFile() && spawn(workingDir, program);
 }
 
 bool GameProcess::openDisplay() {
@@ -143,7 +143,7 @@ bool GameProcess::makeAudioFile() {
     return true;
 }
 
-bool GameProcess::spawn(const std::string& workingDir) {
+bool GameProcess::spawn(const std::string& workingDir, const std::string& program) {
     // Built before fork: the child may only call async-signal-safe code.
     std::vector<std::string> environment = gameEnvironment({
         "DISPLAY=" + display_.name(),
@@ -154,7 +154,7 @@ bool GameProcess::spawn(const std::string& workingDir) {
     std::vector<char*> envp;
     for (std::string& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
-    std::string binary = TATTLEWICK_BINARY;
+    std::string binary = program;
     char* argv[] = {binary.data(), nullptr};
 
     int fds[2];

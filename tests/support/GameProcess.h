@@ -49,8 +49,10 @@ public:
 
     // Starts a private display and the game in it, with `workingDir` as the game's working
     // directory, its standard output and error collected here, software GL, and sound
-    // written by SDL into audioFile(). Prints one line and answers false on failure.
-    bool start(const std::string& workingDir);
+    // written by SDL into audioFile(). `program` is the built game unless a test runs
+    // another way in, such as the installed launcher. Prints one line and answers false
+    // on failure.
+    bool start(const std::string& workingDir, const std::string& program = TATTLEWICK_BINARY);
 
     // Waits for a shown top-level window called `title`, then places it at the top left
     // of the screen (there is no window manager to do so) and gives it the keyboard focus.
@@ -100,7 +102,7 @@ public:
 private:
     bool openDisplay();
     bool makeAudioFile();
-    bool spawn(const std::string& workingDir);
+    bool spawn(const std::string& workingDir, const std::string& program);
     void readOutput();
     void focus();
     void sync() const;
