@@ -3,7 +3,7 @@ BUILD ?= build
 SAN_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: run test setup build sanitize assets clean
+.PHONY: run test setup build sanitize bench assets clean
 
 run: build
 	cd data && ../$(BUILD)/tattlewick
@@ -23,6 +23,10 @@ sanitize: setup
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTATTLEWICK_SANITIZE=ON >/dev/null
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	scripts/run-tests.sh $(SAN_BUILD)
+
+# Start-up time, memory, frame time and the rules' speed, printed as figures.
+bench: build
+	scripts/run-bench.sh $(BUILD)
 
 # Regenerates every picture, sound and the font under data/ from the sources in assets/.
 assets:

@@ -96,6 +96,9 @@ public:
     std::optional<int> waitForExit(Millis timeout = kPatience);
     bool running();
 
+    // The game's process id; -1 before start.
+    pid_t pid() const { return pid_; }
+
     // The file that SDL's disk audio driver writes the game's sound into.
     const std::string& audioFile() const { return audioFile_; }
 
