@@ -1,8 +1,8 @@
 #include "game/GivenNames.h"
 
 // Pairs of a boy's name and a girl's name, so that a boy's draw k gives entry 2k and a
-// girl's draw k entry 2k + 1. Names are used as format texts by the guess panel, so
-// none may hold a percent sign.
+// girl's draw k entry 2k + 1. None holds a percent sign, so a name is safe in any
+// formatted text.
 const char* const givenNames[] = {
     "James",        "Mary",
     "John",         "Patricia",

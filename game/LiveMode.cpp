@@ -11,13 +11,12 @@
 #include "game/GossipRules.h"
 #include "game/SheetColours.h"
 #include "game/SheetText.h"
+#include "media/Font.h"
 #include "shell/Callbacks.h"
 #include "shell/FrameClock.h"
-#include "shell/Program.h"
+#include "shell/View.h"
 
 namespace {
-
-constexpr int kLeftButton = 0;
 
 using Slide = BlendInterval<Sprite, float>;
 using Fade = BlendInterval<Sprite, float>;
@@ -71,12 +70,7 @@ std::unique_ptr<TextSprite> makeRow(const char* text, float x, float y) {
 
 }  // namespace
 
-LiveMode::LiveMode(const char* name) : State(name) {
-    soundBank.init();
-    soundBank.loadLoop("./sounds/bg.mp3", "bg");
-    soundBank.loadSound("./sounds/slide.mp3", "slide");
-    soundBank.loadSound("./sounds/laugh.mp3", "laugh");
-}
+LiveMode::LiveMode(const char* name) : State(name) { openSounds(); }
 
 LiveMode::~LiveMode() { soundBank.close(); }
 
@@ -190,6 +184,13 @@ void LiveMode::nextTurn() {
     pendingInterval->start();
 }
 
+void LiveMode::openSounds() {
+    soundBank.init();
+    soundBank.loadLoop("./sounds/bg.mp3", "bg");
+    soundBank.loadSound("./sounds/slide.mp3", "slide");
+    soundBank.loadSound("./sounds/laugh.mp3", "laugh");
+}
+
 void LiveMode::playSound(const char* name) { soundBank.play(name); }
 
 void LiveMode::finishRound() { phase = Phase::RoundOver; }
@@ -262,27 +263,27 @@ void LiveMode::passiveMotion(int x, int y) {
     }
 }
 
-void LiveMode::writeVerdict(int a, int b) {
-    if (a == kNoOne) {
+void LiveMode::writeVerdict(int liker, int liked) {
+    if (liker == kNoOne) {
         int admirer = -1;
         for (int k = 0; k < kCastSize; ++k)
-            if (cast[k].crush == b) admirer = k;
+            if (cast[k].crush == liked) admirer = k;
         if (admirer != -1)
             conversationText->setText("That's not true,\n%s likes %s!!\n\n(oops)",
-                                      cast[admirer].name, cast[b].name);
+                                      cast[admirer].name, cast[liked].name);
         else
             conversationText->setText("*Sob* How can nobody\nlike me?");
-    } else if (cast[a].crush == b) {
+    } else if (cast[liker].crush == liked) {
         int knowers = 0;
         for (const Character& k : cast)
-            if (k.knows[a]) ++knowers;
+            if (k.knows[liker]) ++knowers;
         if (knowers >= 7)
             conversationText->setText("Well duh...\n\nEveryone knows THAT");
         else
             conversationText->setText("How did you know that?\n\nI'm so embarrased I could die");
     } else {
-        conversationText->setText("%s???\nEww, no!\n\nI like %s\n(oops)", cast[b].name,
-                                  cast[cast[a].crush].name);
+        conversationText->setText("%s???\nEww, no!\n\nI like %s\n(oops)", cast[liked].name,
+                                  cast[cast[liker].crush].name);
     }
 }
 

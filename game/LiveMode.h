@@ -41,6 +41,9 @@ public:
     void motion(int x, int y) override;
     void passiveMotion(int x, int y) override;
 
+    // Opens the sound device and loads "bg" (a loop), "slide" and "laugh" from ./sounds/.
+    void openSounds();
+
     // Animation cues: a named sound, the next conversation turn, the end of the verdict.
     void playSound(const char* name);
     void nextTurn();

@@ -1,18 +1,15 @@
 #include "media/Font.h"
 
+#include <GL/gl.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
 
-#include <cstdio>
 #include <vector>
 
-namespace {
+#include "media/Report.h"
 
-void report(const char* line, const char* detail = "") {
-    std::printf("%s%s\n", line, detail);
-    std::fflush(stdout);
-}
+namespace {
 
 // Smallest power of two that is at least n, and at least 1.
 int powerOfTwoAtLeast(int n) {
@@ -103,7 +100,7 @@ Font::Font(const char* path, int requested)
     : size(static_cast<float>(powerOfTwoAtLeast(requested))),
       textures(new GLuint[kGlyphCount]),
       listBase(glGenLists(kGlyphCount)) {
-    glGenTextures(kGlyphCount, textures);
+    glGenTextures(kGlyphCount, textures.get());
 
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
@@ -119,13 +116,12 @@ Font::Font(const char* path, int requested)
     // Rasterised at the requested points, not the rounded size.
     FT_Set_Char_Size(face, requested * 64, requested * 64, 96, 96);
     for (int code = 0; code < kGlyphCount; ++code)
-        buildGlyph(face, static_cast<unsigned char>(code), listBase, textures);
+        buildGlyph(face, static_cast<unsigned char>(code), listBase, textures.get());
     FT_Done_Face(face);
     FT_Done_FreeType(library);
 }
 
 Font::~Font() {
     glDeleteLists(listBase, kGlyphCount);
-    glDeleteTextures(kGlyphCount, textures);
-    delete[] textures;
+    glDeleteTextures(kGlyphCount, textures.get());
 }

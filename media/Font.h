@@ -1,6 +1,6 @@
 #pragma once
 
-#include <GL/gl.h>
+#include <memory>
 
 // 128 ready-to-draw characters (codes 0 to 127) rendered from a TrueType file:
 // a texture and a display list each; list listBase + c draws code c and moves the pen.
@@ -21,7 +21,12 @@ public:
 
     // The smallest power of two at least the requested size (1 for sizes of 1 or less).
     float size;
-    // textures[c] is the texture of code c; kGlyphCount names, owned.
-    GLuint* textures;
-    GLuint listBase;
+    // textures[c] is the GL texture name of code c; kGlyphCount names.
+    std::unique_ptr<unsigned int[]> textures;
+    // The GL display list of code 0; code c's is listBase + c.
+    unsigned int listBase;
 };
+
+// The game's font at size 32: made by main once the window exists and kept for the whole
+// run, never deleted; null before that. Defined with the program's static objects.
+extern Font* defaultFont;

@@ -3,20 +3,16 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
-#include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "media/Report.h"
 
 namespace {
 
 // Samples per mixing buffer, about 23 ms at 44100 Hz: short enough that a sound starts
 // with its animation.
 constexpr int kBufferFrames = 1024;
-
-void report(const char* line, const char* detail = "", const char* tail = "") {
-    std::printf("%s%s%s\n", line, detail, tail);
-    std::fflush(stdout);
-}
 
 // The mixer's channels exist only while its device is open; calling into them after
 // anyone closed it would touch freed memory.
@@ -33,17 +29,17 @@ bool openDevice() {
 
 void SoundBank::init() {
     Mix_Init(MIX_INIT_MP3);
-    deviceOpen_ = openDevice();
-    if (!deviceOpen_) {
+    deviceOpen = openDevice();
+    if (!deviceOpen) {
         // No sound card (or none we may use): mix into SDL's silent driver instead, so the
         // game loads and plays exactly as with sound. Overrides SDL_AUDIODRIVER.
         const std::string reason = SDL_GetError();
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-        deviceOpen_ = openDevice();
+        deviceOpen = openDevice();
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         report("Sound is off: no audio device could be opened (", reason.c_str(), ")");
     }
-    if (deviceOpen_) Mix_AllocateChannels(kSlotCount);
+    if (deviceOpen) Mix_AllocateChannels(kSlotCount);
     for (int i = 0; i < kSlotCount; ++i) {
         samples[i] = nullptr;
         names[i] = "";
@@ -64,7 +60,7 @@ void SoundBank::load(const char* path, const char* name, bool loop) {
     }
     // A file that fails to load still takes its slot, with no sample: playing its name
     // then reports the missing sample.
-    Mix_Chunk* sample = deviceOpen_ ? Mix_LoadWAV(path) : nullptr;
+    Mix_Chunk* sample = deviceOpen ? Mix_LoadWAV(path) : nullptr;
     samples[count] = sample;
     names[count] = name;
     loops[count] = loop;
@@ -115,10 +111,10 @@ void SoundBank::close() {
         Mix_FreeChunk(samples[i]);
         samples[i] = nullptr;
     }
-    if (deviceOpen_) {
+    if (deviceOpen) {
         if (mixerOpen()) Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        deviceOpen_ = false;
+        deviceOpen = false;
     }
     Mix_Quit();
 }

@@ -17,8 +17,8 @@ public:
     // Opens the audio device and empties the slots. Where no device opens, falls back to
     // SDL's silent driver and says once that sound is off; the bank then works as usual.
     void init();
-    // Load a whole file into the next slot. path and name must outlive the bank (string
-    // literals): they are kept, not copied. Beyond kSlotCount loads, refuses and says so.
+    // Load a whole file into the next slot. name must outlive the bank (a string
+    // literal): it is kept, not copied. Beyond kSlotCount loads, refuses and says so.
     void loadLoop(const char* path, const char* name);
     void loadSound(const char* path, const char* name);
     // Plays the first loaded sample of that name (exact, case-sensitive) on a free channel;
@@ -42,5 +42,5 @@ public:
 private:
     void load(const char* path, const char* name, bool loop);
     // False until init opens a device (the real one or the silent one), and after close.
-    bool deviceOpen_ = false;
+    bool deviceOpen = false;
 };

@@ -1,5 +1,7 @@
 #include "media/Sprite.h"
 
+#include <GL/gl.h>
+
 #include "media/Texture.h"
 #include "media/TextureCache.h"
 

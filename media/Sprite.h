@@ -1,7 +1,5 @@
 #pragma once
 
-#include <GL/gl.h>
-
 struct Texture;
 
 // A unit square centred on its position, scaled to its size, turned about z, tinted by
@@ -46,11 +44,12 @@ public:
     bool texMatrix;
     // Shared and owned by the texture cache; never freed by the sprite.
     Texture* texture;
-    GLuint displayList;
+    // GL display list name (a GLuint); 0 when no context existed at construction.
+    unsigned int displayList;
 };
 
 // The unit quad's display list, shared by every sprite; 0 until first built.
-extern GLuint unitQuadList;
+extern unsigned int unitQuadList;
 // GL name of the texture beginDraw last bound; -1 when it last left texturing off.
 extern int lastBoundTexture;
 // The blend state beginDraw last set.

@@ -1,5 +1,7 @@
 #include "media/TextSprite.h"
 
+#include <GL/gl.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -26,7 +28,7 @@ void callGlyphLists(const std::string& line) {
 
 }  // namespace
 
-TextSprite::TextSprite(Font* font) : Sprite(), lines(), font(font), lineSpacing(1.587f) {}
+TextSprite::TextSprite(Font* font) : font(font) {}
 
 void TextSprite::setText(const char* format, ...) {
     lines.clear();

@@ -15,6 +15,8 @@ class TextSprite : public Sprite {
 public:
     // Longest formatted text kept, in bytes; anything beyond is cut.
     static constexpr int kMaxTextLength = 1023;
+    // Baselines sit this many font sizes apart unless lineSpacing is changed.
+    static constexpr float kDefaultLineSpacing = 1.587f;
 
     // font is shared, not owned; it must outlive the sprite.
     explicit TextSprite(Font* font);
@@ -31,5 +33,5 @@ public:
     std::vector<std::string> lines;
     Font* font;
     // Baseline-to-baseline distance, in units of the font's size.
-    float lineSpacing;
+    float lineSpacing = kDefaultLineSpacing;
 };

@@ -7,7 +7,7 @@
 #define ILUT_USE_OPENGL
 #include <IL/ilut.h>
 
-#include <cstdio>
+#include "media/Report.h"
 
 namespace {
 bool imageLoaderReady = false;
@@ -41,11 +41,10 @@ GLuint Texture::load(const char* path) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
         ilutGLTexImage(0);
         this->path = path;
-        std::printf("Loaded texture %s\n", path);
+        report("Loaded texture ", path);
     } else {
-        std::printf("Couldn't load texture %s\n", path);
+        report("Couldn't load texture ", path);
     }
-    std::fflush(stdout);
     ilDeleteImages(1, &image);
     glPopAttrib();
     return id;

@@ -5,8 +5,6 @@
 #include "shell/Program.h"
 
 namespace {
-constexpr int kLeftButton = 0;
-constexpr int kButtonUp = 1;
 // Seconds the picture shows before a click may leave it.
 constexpr float kGuardSeconds = 3;
 }

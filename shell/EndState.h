@@ -4,7 +4,7 @@
 #include "shell/State.h"
 
 // A closing picture that leads back to the game after a few seconds' guard.
-// Nothing switches to it yet.
+// Nothing in the game switches to it.
 class EndState : public State {
 public:
     explicit EndState(const char* name);

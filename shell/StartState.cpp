@@ -3,11 +3,6 @@
 #include "shell/Callbacks.h"
 #include "shell/Program.h"
 
-namespace {
-constexpr int kLeftButton = 0;
-constexpr int kButtonUp = 1;
-}
-
 StartState::StartState(const char* name) : State(name) {}
 StartState::~StartState() = default;
 

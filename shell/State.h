@@ -23,5 +23,9 @@ public:
     virtual void special(int key, int x, int y);
     virtual void specialUp(int key, int x, int y);
 
+    // GLUT's codes for the left button and for a release, as `mouse` receives them.
+    static constexpr int kLeftButton = 0;
+    static constexpr int kButtonUp = 1;
+
     const char* name;
 };

@@ -4,6 +4,8 @@
 // texture cache. At exit they are destroyed in reverse, the game screen last.
 #include "shell/Program.h"
 
+#include "media/Font.h"
+
 View view;
 LiveMode liveMode("live");
 StartState startState("start");

@@ -1,8 +1,6 @@
 #pragma once
 
-struct Point3 {
-    float x, y, z;
-};
+#include "shell/Point3.h"
 
 // The window's size and projection. Everything is drawn and hit-tested on a logical
 // 800 by 600 plane, origin at the window's centre, x right and y up; reshape maps that

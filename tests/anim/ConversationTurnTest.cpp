@@ -19,7 +19,9 @@ using Blend = BlendInterval<Prop, float>;
 
 // One conversation turn with the sheet coming in from the left: wait 2 s, "slide", slide
 // in for 2 s, hold 3 s, "slide", slide out for 2 s, next turn. The text keeps 200 units
-// left of the sheet's centre.
+// left of the sheet's centre. A tree of the live screen's shape, built here so the
+// animation classes are checked on their own; the live screen's own turn is checked by
+// the tests in tests/live.
 Sequence* conversationTurn(Prop* sheet, Prop* text, Game* game) {
     char* slide = const_cast<char*>("slide");
     return new Sequence(

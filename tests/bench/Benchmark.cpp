@@ -126,10 +126,7 @@ void frameFigures() {
 
     // The bank was filled before main, outside the data folder; fill it again from there.
     liveMode.soundBank.close();
-    liveMode.soundBank.init();
-    liveMode.soundBank.loadLoop("./sounds/bg.mp3", "bg");
-    liveMode.soundBank.loadSound("./sounds/slide.mp3", "slide");
-    liveMode.soundBank.loadSound("./sounds/laugh.mp3", "laugh");
+    liveMode.openSounds();
     defaultFont = new Font("./comic.ttf", 32);
     currentState = nullptr;
     const auto enterStart = Clock::now();

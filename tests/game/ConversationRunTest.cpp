@@ -5,14 +5,15 @@
 #include <vector>
 
 #include "game/GossipRules.h"
-#include "HandCast.h"
+#include "shell/FrameClock.h"
+#include "support/HandCast.h"
 
 namespace {
 
 constexpr int kTurns = 4000;
 // A turn animates for nine seconds in steps of at most 0.03 s: at least 300 idle ticks.
 constexpr int kTicksPerTurn = 300;
-constexpr float kTick = 0.03f;
+constexpr float kTick = kFrameDeltaCap;
 
 bool sameRumor(const Rumor& a, const Rumor& b) {
     return a.teller == b.teller && a.listener == b.listener && a.subject == b.subject &&

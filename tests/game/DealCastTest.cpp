@@ -7,7 +7,7 @@
 
 #include "game/GivenNames.h"
 #include "game/GossipRules.h"
-#include "HandCast.h"
+#include "support/HandCast.h"
 
 namespace {
 

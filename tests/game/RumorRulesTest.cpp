@@ -4,20 +4,9 @@
 #include <vector>
 
 #include "game/GossipRules.h"
-#include "HandCast.h"
+#include "support/HandCast.h"
 
 namespace {
-
-Rumor rumorOf(int teller, int listener, int subject, int guess,
-              ReplyKind reply = ReplyKind::Pending) {
-    Rumor rumor;
-    rumor.teller = teller;
-    rumor.listener = listener;
-    rumor.subject = subject;
-    rumor.guess = guess;
-    rumor.reply = reply;
-    return rumor;
-}
 
 struct ReplyCase {
     const char* what;
@@ -56,7 +45,7 @@ TEST(RumorRules, AnswersFromWhatTellerAndListenerKnow) {
             Character before[kCastSize];
             std::copy(cast, cast + kCastSize, before);
 
-            std::vector<Rumor> rumors = {rumorOf(c.teller, c.listener, c.subject, c.guess)};
+            std::vector<Rumor> rumors = {Rumor{c.teller, c.listener, c.subject, c.guess}};
             rumors[0].side = side;
             endShownRumor(cast, rumors, 0);
 
@@ -92,9 +81,9 @@ TEST(RumorRules, ShownAnswerTeachesAndLeavesTheQueue) {
         SCOPED_TRACE(static_cast<int>(c.reply));
         Character cast[kCastSize];
         handCast(cast);
-        std::vector<Rumor> rumors = {rumorOf(0, 1, 2, 3, ReplyKind::Confirm),
-                                     rumorOf(2, 5, 6, 1, c.reply),
-                                     rumorOf(7, 0, 4, 0, ReplyKind::DontKnow)};
+        std::vector<Rumor> rumors = {Rumor{0, 1, 2, 3, ReplyKind::Confirm},
+                                     Rumor{2, 5, 6, 1, c.reply},
+                                     Rumor{7, 0, 4, 0, ReplyKind::DontKnow}};
         endShownRumor(cast, rumors, 1);
 
         ASSERT_EQ(rumors.size(), 2u);
@@ -111,8 +100,8 @@ TEST(RumorRules, EndingNothingChangesNothing) {
     for (int shown : {-1, 2, 7}) {
         Character cast[kCastSize];
         handCast(cast);
-        std::vector<Rumor> rumors = {rumorOf(0, 1, 2, 3, ReplyKind::Confirm),
-                                     rumorOf(2, 5, 6, 1, ReplyKind::Amazed)};
+        std::vector<Rumor> rumors = {Rumor{0, 1, 2, 3, ReplyKind::Confirm},
+                                     Rumor{2, 5, 6, 1, ReplyKind::Amazed}};
         endShownRumor(cast, rumors, shown);
         EXPECT_EQ(rumors.size(), 2u) << shown;
         Character fresh[kCastSize];
@@ -127,7 +116,7 @@ TEST(RumorRules, KnowledgeMovesOnlyAfterTheAnswerWasShown) {
     Character cast[kCastSize];
     handCast(cast);
     cast[1].knows[2] = true;
-    std::vector<Rumor> rumors = {rumorOf(0, 1, 2, 7)};
+    std::vector<Rumor> rumors = {Rumor{0, 1, 2, 7}};
     std::srand(11);
 
     int shown = advanceTurn(cast, rumors, 0);
@@ -174,7 +163,7 @@ TEST(RumorRules, ChoosesTheOldestReadyRumor) {
     for (const ChoiceCase& c : cases) {
         std::vector<Rumor> rumors;
         for (int countdown : c.countdowns) {
-            rumors.push_back(rumorOf(0, 1, 2, 3, ReplyKind::DontKnow));
+            rumors.push_back(Rumor{0, 1, 2, 3, ReplyKind::DontKnow});
             rumors.back().countdown = countdown;
         }
         EXPECT_EQ(chooseNextRumor(rumors), c.expected) << ::testing::PrintToString(c.countdowns);
@@ -201,7 +190,7 @@ TEST(RumorRules, CountdownFallsByOnePerTick) {
         {7, ReplyKind::Pending, 0.03f, 7},
     };
     for (const TickCase& c : cases) {
-        std::vector<Rumor> rumors = {rumorOf(0, 1, 2, 3, c.reply), rumorOf(4, 5, 6, 7, c.reply)};
+        std::vector<Rumor> rumors = {Rumor{0, 1, 2, 3, c.reply}, Rumor{4, 5, 6, 7, c.reply}};
         rumors[0].countdown = c.countdown;
         rumors[1].countdown = c.countdown;
         countDownRumors(rumors, c.delta);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/SheetText.h"
-#include "HandCast.h"
+#include "support/HandCast.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 namespace {
 
-// Ticks of 0.03 s into a turn's animation, counted from the tick that made it run.
-int at(float seconds) { return static_cast<int>(seconds / 0.03f + 0.5f); }
+// Ticks of kFrameDeltaCap into a turn's animation, counted from the tick that made it run.
+int at(float seconds) { return static_cast<int>(seconds / kFrameDeltaCap + 0.5f); }
 
 std::vector<float> rgba(const float* c) { return {c[0], c[1], c[2], c[3]}; }
 
@@ -22,18 +22,6 @@ protected:
         live.nextTurn();
         ASSERT_EQ(live.currentRumor, 0);
         tick(1);  // the new turn becomes the running one
-    }
-
-    static Rumor rumor(int teller, int listener, int subject, int guess, ReplyKind reply, bool side) {
-        Rumor r;
-        r.teller = teller;
-        r.listener = listener;
-        r.subject = subject;
-        r.guess = guess;
-        r.reply = reply;
-        r.side = side;
-        r.countdown = 0;
-        return r;
     }
 };
 
@@ -170,8 +158,8 @@ class SheetTint : public ConversationTest, public ::testing::WithParamInterface<
 
 TEST_P(SheetTint, FollowsTheTeller) {
     const Tint& t = GetParam();
-    showOnly(rumor(t.teller, (t.teller + 1) % 8, (t.teller + 2) % 8, (t.teller + 3) % 8,
-                   ReplyKind::Pending, true));
+    showOnly(Rumor{t.teller, (t.teller + 1) % 8, (t.teller + 2) % 8, (t.teller + 3) % 8,
+                   ReplyKind::Pending, true});
     EXPECT_EQ(rgba(live.sheet.color), rgba(t.rgba));
 }
 
@@ -186,14 +174,14 @@ TEST_F(ConversationTest, TheSheetCarriesTheQuestionOrTheNewsWithTheReply) {
     const int crushes[8] = {4, 5, 6, 7, 0, 1, 2, 3};
     setCast(crushes);
     // Classmate 6 likes 2; 3 does not know it and asks whether it is 1.
-    showOnly(rumor(3, 5, 6, 1, ReplyKind::Pending, true));
+    showOnly(Rumor{3, 5, 6, 1, ReplyKind::Pending, true});
     EXPECT_EQ(live.conversationText->lines, (std::vector<std::string>{"Does N6 like N1?", ""}));
-    showOnly(rumor(3, 5, 6, 1, ReplyKind::Contradict, true));
+    showOnly(Rumor{3, 5, 6, 1, ReplyKind::Contradict, true});
     EXPECT_EQ(live.conversationText->lines,
               (std::vector<std::string>{"Does N6 like N1?", "", "No way! She likes N2"}));
     // Once the teller has learned it, the same rumor is told as news.
     live.cast[3].knows[6] = true;
-    showOnly(rumor(3, 5, 6, 1, ReplyKind::Amazed, true));
+    showOnly(Rumor{3, 5, 6, 1, ReplyKind::Amazed, true});
     EXPECT_EQ(live.conversationText->lines,
               (std::vector<std::string>{"Did you hear that", " N6 likes N2?", "",
                                         "No way! That's amazing!!"}));
@@ -222,7 +210,7 @@ class SheetSlide : public ConversationTest, public ::testing::WithParamInterface
 
 TEST_P(SheetSlide, MovesThroughItsKeyFrames) {
     const bool side = GetParam();
-    showOnly(rumor(1, 2, 3, 4, ReplyKind::Pending, side));
+    showOnly(Rumor{1, 2, 3, 4, ReplyKind::Pending, side});
     int done = 0;
     for (const SlideFrame& f : kFrames) {
         SCOPED_TRACE(f.seconds);
@@ -240,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, SheetSlide, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "FromTheLeft" : "FromTheRight"; });
 
 TEST_F(ConversationTest, ASlideSoundsAsTheSheetStartsEachWay) {
-    showOnly(rumor(1, 2, 3, 4, ReplyKind::Pending, true));
+    showOnly(Rumor{1, 2, 3, 4, ReplyKind::Pending, true});
     forgetPlays();
     tick(at(1.98f));
     EXPECT_FALSE(played("slide"));

@@ -11,6 +11,7 @@
 #include "shell/Callbacks.h"
 #include "shell/FrameClock.h"
 #include "shell/Program.h"
+#include "support/HandCast.h"
 
 namespace {
 
@@ -28,10 +29,7 @@ void LiveTest::SetUp() {
     // The bank was filled before main, in the folder the tests started in; fill it again
     // from the data folder so that plays reach real samples.
     live.soundBank.close();
-    live.soundBank.init();
-    live.soundBank.loadLoop("./sounds/bg.mp3", "bg");
-    live.soundBank.loadSound("./sounds/slide.mp3", "slide");
-    live.soundBank.loadSound("./sounds/laugh.mp3", "laugh");
+    live.openSounds();
     if (!defaultFont) defaultFont = new Font(TATTLEWICK_DATA_DIR "/comic.ttf", 32);
     currentState = nullptr;
     ASSERT_TRUE(switchState(&live));
@@ -62,7 +60,9 @@ int LiveTest::ticksToNextTurn(int limit) {
     return -1;
 }
 
-void LiveTest::leftAt(float x, float y, int state) { live.mouse(0, state, windowX(x), windowY(y)); }
+void LiveTest::leftAt(float x, float y, int state) {
+    live.mouse(State::kLeftButton, state, windowX(x), windowY(y));
+}
 
 void LiveTest::moveTo(float x, float y) { live.passiveMotion(windowX(x), windowY(y)); }
 
@@ -117,10 +117,4 @@ std::string LiveTest::pictureOf(const Sprite& sprite) {
     return sprite.texture && sprite.texture->path ? sprite.texture->path : "";
 }
 
-void LiveTest::setCast(const int crushes[8]) {
-    for (int i = 0; i < kCastSize; ++i) {
-        live.cast[i].name = kHandNames[i];
-        live.cast[i].crush = crushes[i];
-        for (int j = 0; j < kCastSize; ++j) live.cast[i].knows[j] = i == j;
-    }
-}
+void LiveTest::setCast(const int crushes[8]) { fillCast(live.cast, kHandNames, crushes); }

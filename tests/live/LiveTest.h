@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/LiveMode.h"
+#include "shell/FrameClock.h"
 #include "shell/Program.h"
 #include "support/GlContext.h"
 
@@ -12,7 +13,7 @@
 class LiveTest : public GlTest {
 protected:
     // One idle tick at most as long as the frame clock allows, in seconds.
-    static constexpr float kTick = 0.03f;
+    static constexpr float kTick = kFrameDeltaCap;
 
     void SetUp() override;
     void TearDown() override;

@@ -13,6 +13,7 @@
 #include "media/Font.h"
 #include "media/TextSprite.h"
 #include "support/GlContext.h"
+#include "support/StdoutCapture.h"
 
 namespace {
 

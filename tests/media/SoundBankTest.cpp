@@ -18,6 +18,7 @@
 
 #include "media/SoundBank.h"
 #include "support/GlContext.h"
+#include "support/StdoutCapture.h"
 #include "support/Polling.h"
 
 namespace {

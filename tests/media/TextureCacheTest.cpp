@@ -11,7 +11,8 @@
 #include "media/Texture.h"
 #include "media/TextureCache.h"
 #include "support/GlContext.h"
-#include "support/ImageFiles.h"
+#include "support/StdoutCapture.h"
+#include "support/RgbaImage.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <GL/gl.h>
 
 #include <array>
-#include <string>
 
 #include <gtest/gtest.h>
 
@@ -20,19 +19,4 @@ std::array<unsigned char, 4> readPixel(int x, int y);
 class GlTest : public ::testing::Test {
 protected:
     void SetUp() override;
-};
-
-// Reads standard output written while it is alive.
-class StdoutCapture {
-public:
-    StdoutCapture();
-    ~StdoutCapture();
-    // Everything written so far; stops the capture.
-    std::string finish();
-
-private:
-    int savedFd_ = -1;
-    std::string path_;
-    bool finished_ = false;
-    std::string text_;
 };

@@ -1,4 +1,4 @@
-#include "support/ImageFiles.h"
+#include "support/RgbaImage.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -5,17 +5,23 @@
 
 #include "game/Character.h"
 
-// A cast built by hand for the rule tests: known names and crushes, and each classmate
-// knowing only their own crush. Nobody likes 3 or 6; 4 and 1 like each other.
-inline void handCast(Character cast[kCastSize]) {
-    static const char* const names[kCastSize] = {"Ben",  "Carl", "Dan",  "Eli",
-                                                 "Anna", "Beth", "Cora", "Dina"};
-    static const int crushes[kCastSize] = {4, 4, 7, 5, 1, 1, 0, 2};
+// Gives the cast the names and crushes given, each classmate knowing only their own
+// crush. The names must outlive the cast.
+inline void fillCast(Character cast[kCastSize], const char* const names[kCastSize],
+                     const int crushes[kCastSize]) {
     for (int i = 0; i < kCastSize; ++i) {
         cast[i].name = names[i];
         cast[i].crush = crushes[i];
         for (int j = 0; j < kCastSize; ++j) cast[i].knows[j] = (i == j);
     }
+}
+
+// The cast of the rule tests: nobody likes 3 or 6; 4 and 1 like each other.
+inline void handCast(Character cast[kCastSize]) {
+    static const char* const names[kCastSize] = {"Ben",  "Carl", "Dan",  "Eli",
+                                                 "Anna", "Beth", "Cora", "Dina"};
+    static const int crushes[kCastSize] = {4, 4, 7, 5, 1, 1, 0, 2};
+    fillCast(cast, names, crushes);
 }
 
 // The next n values rand() gives after srand(seed); rand() is left reseeded with seed,
