@@ -1,3 +1,4 @@
+#include <ostream>
 #include <vector>
 
 #include "LiveTest.h"
@@ -93,6 +94,8 @@ struct StillPhase {
     Phase phase;
     const char* name;
 };
+// Test listings show the phase by name.
+void PrintTo(const StillPhase& still, std::ostream* out) { *out << still.name; }
 
 class StandingStill : public ConversationTest, public ::testing::WithParamInterface<StillPhase> {};
 

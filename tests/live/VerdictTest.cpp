@@ -1,3 +1,4 @@
+#include <ostream>
 #include <vector>
 
 #include "LiveTest.h"
@@ -17,6 +18,8 @@ struct Guess {
     int knowers;
     const char* answer;
 };
+// Test listings show the case by name.
+void PrintTo(const Guess& guess, std::ostream* out) { *out << guess.name; }
 
 const Guess kGuesses[] = {
     {"NoOneForTwoAdmirersNamesTheLastOne", 8, 4, 1, "That's not true,\nN1 likes N4!!\n\n(oops)"},
