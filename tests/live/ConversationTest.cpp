@@ -156,6 +156,8 @@ struct Tint {
     int teller;
     float rgba[4];
 };
+// Test listings show the teller.
+void PrintTo(const Tint& t, std::ostream* out) { *out << "teller " << t.teller; }
 
 class SheetTint : public ConversationTest, public ::testing::WithParamInterface<Tint> {};
 

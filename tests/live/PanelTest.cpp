@@ -1,3 +1,4 @@
+#include <ostream>
 #include <vector>
 
 #include "LiveTest.h"
@@ -226,6 +227,10 @@ struct SpriteHit {
     float x, y;
     bool hits;
 };
+// Test listings show the point and whether it should hit.
+void PrintTo(const SpriteHit& h, std::ostream* out) {
+    *out << "(" << h.x << ", " << h.y << ") " << (h.hits ? "hits" : "misses");
+}
 
 class SpriteEdges : public ::testing::TestWithParam<SpriteHit> {};
 
@@ -253,6 +258,11 @@ struct RowHit {
     float x, y;
     bool hits;
 };
+// Test listings show the row's scale, the point and whether it should hit.
+void PrintTo(const RowHit& h, std::ostream* out) {
+    *out << "scale " << h.scaleX << " by " << h.scaleY << ", (" << h.x << ", " << h.y << ") "
+         << (h.hits ? "hits" : "misses");
+}
 
 class RowEdges : public ::testing::TestWithParam<RowHit> {};
 
