@@ -3,9 +3,11 @@ BUILD ?= build
 SAN_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: run test setup build sanitize bench assets clean
+.PHONY: run test setup configure build sanitize bench assets clean
 
-run: build
+# Builds only the game, not the tests, so a first start is quick.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target tattlewick
 	cd data && ../$(BUILD)/tattlewick
 
 test: build
@@ -14,8 +16,10 @@ test: build
 setup:
 	scripts/setup.sh
 
-build: setup
+configure: setup
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The same suite under the address and undefined-behaviour sanitizers.
