@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+// dlopen: alsa-lib is reached only if this system has it, never linked.
+#include <dlfcn.h>
 
 #include <cstring>
 #include <string>
@@ -13,6 +15,23 @@ namespace {
 // Samples per mixing buffer, about 23 ms at 44100 Hz: short enough that a sound starts
 // with its animation.
 constexpr int kBufferFrames = 1024;
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card, alsa-lib writes lines of its own errors to standard error while
+// SDL tries it, before the bank's one line says that sound is off. Silence it. The
+// library stays loaded for the whole run: SDL opens the same copy, handler included.
+void silenceAlsaErrors() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(&ignoreAlsaError);
+}
 
 // The mixer's channels exist only while its device is open; calling into them after
 // anyone closed it would touch freed memory.
@@ -28,6 +47,7 @@ bool openDevice() {
 }  // namespace
 
 void SoundBank::init() {
+    silenceAlsaErrors();
     Mix_Init(MIX_INIT_MP3);
     deviceOpen = openDevice();
     if (!deviceOpen) {

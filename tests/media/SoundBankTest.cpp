@@ -303,6 +303,19 @@ TEST_F(SoundBankTest, WithoutADeviceSoundIsOffAndEverythingElseWorks) {
     EXPECT_GE(bank_.channels[1], 0);
 }
 
+// Where ALSA finds no card, what the player reads is the bank's one line, not alsa-lib's
+// own errors on standard error.
+TEST_F(SoundBankTest, WithoutASoundCardOnlyTheBanksLineIsPrinted) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    StdoutCapture err(2);
+    StdoutCapture out;
+    bank_.init();
+    const std::string said = out.finish(), errors = err.finish();
+    if (said.rfind("Sound is off", 0) != 0) GTEST_SKIP() << "this machine has a sound card";
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(errors.find("ALSA lib"), std::string::npos) << errors;
+}
+
 TEST_F(SoundBankTest, TheGamesOwnSoundsLoadAndPlay) {
     const std::string sounds = TATTLEWICK_DATA_DIR "/sounds/";
     for (const char* file : {"bg.mp3", "slide.mp3", "laugh.mp3"})

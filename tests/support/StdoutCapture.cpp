@@ -7,14 +7,15 @@
 #include <fstream>
 #include <sstream>
 
-StdoutCapture::StdoutCapture() {
+StdoutCapture::StdoutCapture(int fd) : fd_(fd) {
     std::fflush(stdout);
+    std::fflush(stderr);
     char pattern[] = "/tmp/tattlewick-stdout-XXXXXX";
-    const int fd = mkstemp(pattern);
+    const int file = mkstemp(pattern);
     path_ = pattern;
-    savedFd_ = dup(STDOUT_FILENO);
-    dup2(fd, STDOUT_FILENO);
-    close(fd);
+    savedFd_ = dup(fd_);
+    dup2(file, fd_);
+    close(file);
 }
 
 StdoutCapture::~StdoutCapture() { finish(); }
@@ -22,7 +23,8 @@ StdoutCapture::~StdoutCapture() { finish(); }
 std::string StdoutCapture::finish() {
     if (finished_) return text_;
     std::fflush(stdout);
-    dup2(savedFd_, STDOUT_FILENO);
+    std::fflush(stderr);
+    dup2(savedFd_, fd_);
     close(savedFd_);
     std::ifstream in(path_);
     std::stringstream all;
