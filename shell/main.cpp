@@ -2,6 +2,7 @@
 
 #include "media/Font.h"
 #include "shell/Callbacks.h"
+#include "shell/DesktopIdentity.h"
 #include "shell/Program.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
     glutCreateWindow("Tattlewick");
     // The close box ends the process like Esc does: exit(0), so static destructors run.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_EXIT);
+    nameWindowForDesktop();
 
     view.position.z = -50.0f;
     view.perspective = 0;

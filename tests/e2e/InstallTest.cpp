@@ -46,6 +46,8 @@ TEST_F(GameTest, TheInstalledLauncherStartsTheGameInItsDataFolder) {
     const std::string desktop = readFile(prefix + "/share/applications/tattlewick.desktop");
     EXPECT_NE(desktop.find("\nExec=tattlewick\n"), std::string::npos) << desktop;
     EXPECT_NE(desktop.find("\nIcon=tattlewick\n"), std::string::npos) << desktop;
+    // The window's class, so desktops pair the running game with this entry's icon.
+    EXPECT_NE(desktop.find("\nStartupWMClass=Tattlewick\n"), std::string::npos) << desktop;
 
     launch("/", launcher);
     ASSERT_FALSE(HasFatalFailure());

@@ -12,6 +12,8 @@ TEST_F(SolidStartScreen, OpensAnEightHundredBySixHundredWindowFilledWithTheSplas
         << "corner " << shot.pixel(0, 0) << ", centre " << shot.centre();
     game.saveScreenshot(currentTestName());
     EXPECT_EQ(game.countOutputLines("Loaded texture ./img/splash.jpg"), 1) << game.output();
+    // The class the installed menu entry matches, so the desktop shows the game's icon.
+    EXPECT_EQ(game.windowClass(), (std::pair<std::string, std::string>{"tattlewick", "Tattlewick"}));
 }
 
 // Whatever size the window is dragged to, the game asks for a height of three quarters

@@ -316,6 +316,17 @@ GameProcess::Geometry GameProcess::geometry() const {
     return result;
 }
 
+std::pair<std::string, std::string> GameProcess::windowClass() const {
+    std::pair<std::string, std::string> result;
+    XClassHint hint{};
+    if (!x_ || !window_ || !XGetClassHint(x_, window_, &hint)) return result;
+    if (hint.res_name) result.first = hint.res_name;
+    if (hint.res_class) result.second = hint.res_class;
+    XFree(hint.res_name);
+    XFree(hint.res_class);
+    return result;
+}
+
 bool GameProcess::waitForSize(int width, int height, Millis timeout) {
     return pollUntil([&] {
         const Geometry now = geometry();

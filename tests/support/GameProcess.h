@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/Rgb.h"
@@ -79,6 +80,8 @@ public:
     // Asks the game to close its window, as a window manager does for the close box.
     void closeWindow();
     Geometry geometry() const;
+    // The window's X class as instance and class names; empty when it has none.
+    std::pair<std::string, std::string> windowClass() const;
     bool waitForSize(int width, int height, Millis timeout = kPatience);
 
     // The window's pixels now; empty when the window can't be read.
