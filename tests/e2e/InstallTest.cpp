@@ -9,8 +9,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/Polling.h"
-
 namespace {
 
 std::string readFile(const std::string& path) {
