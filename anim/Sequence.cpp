@@ -50,10 +50,11 @@ bool Sequence::step(float dt) {
             return true;
 
         if (current < count()) {
-            // The clock ran out while children were still to come. The sequence's length
-            // is the sum of theirs, so what they are owed is rounding: at steps of 0.03 s
-            // a conversation turn's own clock passes its nine seconds while the last
-            // slide is a few microseconds short, and its closing call must still be made.
+            // The clock ran out while children were still to come. The duration is the
+            // sum of the children's play lengths, each rounded to a 32-bit float, so the
+            // sequence's own clock can pass it while the last child is a few microseconds
+            // short of its end. Finish the children not yet passed, so their calls are
+            // made and their blends land on their end values.
             finishRest();
             current = count();
         }

@@ -5,6 +5,8 @@
 // Classmates are named by their index into the cast everywhere: 0 to 3 are boys,
 // 4 to 7 girls; -1 means nobody.
 constexpr int kCastSize = 8;
+// The guess panel's "No one", as a liker: the row after the eight classmates.
+constexpr int kNoOne = kCastSize;
 
 // One classmate. The name and the crush are fixed for a round; the knows flags are only
 // ever set, never cleared, until the next deal.

@@ -18,12 +18,14 @@ void dealCast(Character cast[kCastSize]);
 
 // The crush that a draw c from 0 to 5 gives classmate i while `unloved` may not be
 // liked: c skips i and `unloved`. When i is the unloved one it skips i twice over, so
-// i + 1 can never come up; that is how the game deals, and it stays.
+// i + 1 is never their crush. That bias is part of the deal a seed gives: with it, one
+// seed deals one cast, the same every time.
 int crushFromDraw(int i, int unloved, int c);
 
 // The listener that a draw l from 0 to 6 gives beside `teller`: only a draw equal to the
 // teller moves on, so the classmate after the teller comes up twice as often, and 7
-// listens only to 6. That is how the game chooses, and it stays.
+// listens only to 6. Gossip thus tends to flow to the next classmate round the class;
+// that lean is part of the round a seed plays, the same every time.
 int listenerFromDraw(int teller, int l);
 
 // True when the rumor's teller knows the subject's crush and so tells it as news rather

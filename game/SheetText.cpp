@@ -1,26 +1,11 @@
 #include "game/SheetText.h"
 
-#include <cstdarg>
-#include <cstdio>
-
+#include "game/Formatted.h"
 #include "game/GossipRules.h"
 
 namespace {
 
 constexpr int kFirstGirl = 4;
-
-__attribute__((format(printf, 1, 2))) std::string formatted(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
-    std::string text(length > 0 ? length : 0, '\0');
-    if (length > 0) std::vsnprintf(&text[0], text.size() + 1, format, again);
-    va_end(again);
-    return text;
-}
 
 }  // namespace
 

@@ -9,6 +9,8 @@
 
 #include "media/Report.h"
 
+Font* defaultFont = nullptr;
+
 namespace {
 
 // Smallest power of two that is at least n, and at least 1.

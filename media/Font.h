@@ -13,8 +13,8 @@ public:
     // Needs a current GL context. size is in points at 96 dpi. Reports failures on
     // standard output and always yields a usable font, whose lists may be empty.
     Font(const char* path, int size);
-    // The game's font lives for the whole run; this is for fonts made and dropped
-    // while a context is still current (tests). Deletes the textures and lists.
+    // Deletes the font's textures and display lists, so a GL context must be current.
+    // The game's font lives for the whole run and is never destroyed.
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -28,5 +28,5 @@ public:
 };
 
 // The game's font at size 32: made by main once the window exists and kept for the whole
-// run, never deleted; null before that. Defined with the program's static objects.
+// run, never deleted; null before that.
 extern Font* defaultFont;

@@ -61,10 +61,10 @@ void SoundBank::init() {
     }
     if (deviceOpen) Mix_AllocateChannels(kSlotCount);
     for (int i = 0; i < kSlotCount; ++i) {
-        samples[i] = nullptr;
-        names[i] = "";
-        loops[i] = false;
-        channels[i] = kNoChannel;
+        slots[i].sample = nullptr;
+        slots[i].name = "";
+        slots[i].loop = false;
+        slots[i].channel = kNoChannel;
     }
     count = 0;
 }
@@ -75,16 +75,17 @@ void SoundBank::loadSound(const char* path, const char* name) { load(path, name,
 
 void SoundBank::load(const char* path, const char* name, bool loop) {
     if (count >= kSlotCount) {
-        report("ERROR: No free sound slot for ", name, " (all 32 are taken)");
+        const std::string taken = " (all " + std::to_string(kSlotCount) + " are taken)";
+        report("ERROR: No free sound slot for ", name, taken.c_str());
         return;
     }
     // A file that fails to load still takes its slot, with no sample: playing its name
     // then reports the missing sample.
     Mix_Chunk* sample = deviceOpen ? Mix_LoadWAV(path) : nullptr;
-    samples[count] = sample;
-    names[count] = name;
-    loops[count] = loop;
-    channels[count] = kNoChannel;
+    slots[count].sample = sample;
+    slots[count].name = name;
+    slots[count].loop = loop;
+    slots[count].channel = kNoChannel;
     ++count;
     if (!sample)
         report("Couldn't load sound ", path);
@@ -95,13 +96,13 @@ void SoundBank::load(const char* path, const char* name, bool loop) {
 void SoundBank::play(const char* name) {
     for (int i = 0; i < kSlotCount; ++i) {
         // Names are null only before init.
-        if (!names[i] || std::strcmp(names[i], name) != 0) continue;
-        if (samples[i]) {
+        if (!slots[i].name || std::strcmp(slots[i].name, name) != 0) continue;
+        if (slots[i].sample) {
             if (!mixerOpen()) return;
-            channels[i] = Mix_PlayChannel(-1, samples[i], loops[i] ? -1 : 0);
+            slots[i].channel = Mix_PlayChannel(-1, slots[i].sample, slots[i].loop ? -1 : 0);
             return;
         }
-        report("ERROR: No sample associated with ", names[i]);
+        report("ERROR: No sample associated with ", slots[i].name);
     }
     report("ERROR: Sample ", name, " not found");
 }
@@ -109,11 +110,11 @@ void SoundBank::play(const char* name) {
 void SoundBank::stopAll() {
     if (!mixerOpen()) return;
     for (int i = 0; i < kSlotCount; ++i) {
-        const int channel = channels[i];
-        if (!samples[i] || channel < 0) continue;
+        const int channel = slots[i].channel;
+        if (!slots[i].sample || channel < 0) continue;
         // SDL_mixer hands a finished channel to the next play: the remembered channel
         // may carry another slot's sound by now, which is not ours to cut.
-        if (Mix_GetChunk(channel) == samples[i]) Mix_HaltChannel(channel);
+        if (Mix_GetChunk(channel) == slots[i].sample) Mix_HaltChannel(channel);
     }
 }
 
@@ -125,11 +126,11 @@ void SoundBank::close() {
     for (int channel = 0; channel < mixing; ++channel) {
         const Mix_Chunk* playing = Mix_GetChunk(channel);
         for (int i = 0; i < count; ++i)
-            if (playing && playing == samples[i]) Mix_HaltChannel(channel);
+            if (playing && playing == slots[i].sample) Mix_HaltChannel(channel);
     }
     for (int i = 0; i < count; ++i) {
-        Mix_FreeChunk(samples[i]);
-        samples[i] = nullptr;
+        Mix_FreeChunk(slots[i].sample);
+        slots[i].sample = nullptr;
     }
     if (deviceOpen) {
         if (mixerOpen()) Mix_CloseAudio();

@@ -1,6 +1,6 @@
 #pragma once
 
-struct Mix_Chunk;
+#include "media/SoundSlot.h"
 
 // The game's sounds: up to 32 samples loaded whole from files, each under a name, played
 // by name on any free mixing channel. Built on SDL2_mixer. Lives inside a static object
@@ -29,13 +29,8 @@ public:
     // Stops everything, frees the samples and shuts the sound library down.
     void close();
 
-    // Owned; null where the slot is empty or its file failed to load.
-    Mix_Chunk* samples[kSlotCount] = {};
-    // The caller's text, not copied; "" for a slot never filled, null before init.
-    const char* names[kSlotCount] = {};
-    bool loops[kSlotCount] = {};
-    // The mixing channel of each slot's latest play; kNoChannel from init until then.
-    int channels[kSlotCount] = {};
+    // Sample, name, loop flag and latest channel of each slot; init empties them all.
+    SoundSlot slots[kSlotCount] = {};
     // Slots filled; the next load goes to slot count.
     int count = 0;
 

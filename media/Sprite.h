@@ -10,8 +10,8 @@ class Sprite {
 public:
     // Needs a current GL context the first time, to build the shared unit quad.
     Sprite();
-    // Not virtual: a TextSprite is always destroyed through a TextSprite pointer.
-    ~Sprite();
+    // Virtual: a TextSprite destroyed through a Sprite pointer frees its own fields too.
+    virtual ~Sprite();
     Sprite(const Sprite&) = default;
     // Copies every field, texture and display list included; touches no reference count.
     Sprite& operator=(const Sprite&) = default;

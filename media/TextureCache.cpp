@@ -2,6 +2,8 @@
 
 #include "media/Texture.h"
 
+TextureCache textureCache;
+
 Texture* getTexture(const char* path) {
     const auto key = reinterpret_cast<std::uintptr_t>(path);
     auto found = textureCache.find(key);

@@ -9,7 +9,7 @@ struct Texture;
 // path is one string literal, so one path is one key. Records are never freed.
 using TextureCache = std::map<std::uintptr_t, Texture*>;
 
-// The one cache, a static object of the program (see shell/StaticObjects.cpp).
+// The one cache: a static object, empty until the first picture is asked for.
 extern TextureCache textureCache;
 
 // Lookup or load; never null. Needs a current GL context when the path is new.

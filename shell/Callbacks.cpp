@@ -8,23 +8,10 @@
 #include "shell/State.h"
 #include "shell/View.h"
 
-State* currentState = nullptr;
-
 namespace {
 constexpr unsigned char kEscape = 27;
 // GLUT reports Ctrl+Q as this control code.
 constexpr unsigned char kCtrlQ = 17;
-}
-
-bool switchState(State* next) {
-    State* previous = currentState;
-    if (previous) {
-        if (!previous->allowLeave(next)) return false;
-        previous->leave(next);
-    }
-    next->enter(previous);
-    currentState = next;
-    return true;
 }
 
 void onReshape(int width, int height) {

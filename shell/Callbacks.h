@@ -1,13 +1,6 @@
 #pragma once
 
-class State;
-
-// The current screen; null until the first switch. Not owned: screens are static objects.
-extern State* currentState;
-
-// Makes next current: asks the current screen allowLeave, then leave, then next's enter
-// with the previous screen. False, with nothing changed, if the current screen refused.
-bool switchState(State* next);
+#include "shell/State.h"
 
 // The GLUT callbacks, registered by main. Each forwards its event to currentState.
 void onReshape(int width, int height);

@@ -7,13 +7,15 @@
 // Nothing in the game switches to it.
 class EndState : public State {
 public:
-    explicit EndState(const char* name);
+    // next: the screen a click leads to; not owned, and may be built later than this one.
+    EndState(const char* name, State* next);
     ~EndState() override;
 
     bool enter(State* previous) override;
     void display() override;
     void mouse(int button, int state, int x, int y) override;
 
+    State* next;
     Sprite sprite;
     // elapsedSeconds when the screen was entered.
     float enteredAt = 0;

@@ -4,9 +4,6 @@
 
 #include <ctime>
 
-float frameDelta = 0;
-int elapsedSeconds = 0;
-
 namespace {
 
 bool monotonicFrequency(std::int64_t* ticksPerSecond) {

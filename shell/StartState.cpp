@@ -1,18 +1,13 @@
 #include "shell/StartState.h"
 
-#include "shell/Callbacks.h"
-#include "shell/Program.h"
+#include "shell/TitleLayout.h"
 
-StartState::StartState(const char* name) : State(name) {}
+StartState::StartState(const char* name, State* next) : State(name), next(next) {}
 StartState::~StartState() = default;
 
 bool StartState::enter(State*) {
     // Built now, with the window's context current, so it carries the real unit quad.
-    sprite = Sprite();
-    // A square larger than the 600-unit-high view: its top and bottom 100 units are cut.
-    sprite.scaleX = sprite.scaleY = sprite.scaleZ = 800;
-    sprite.x = sprite.y = sprite.z = 0;
-    sprite.setImage("./img/splash.jpg");
+    place(sprite, kSplash);
     showingInstructions = 0;
     return true;
 }
@@ -23,8 +18,8 @@ void StartState::mouse(int button, int state, int, int) {
     if (button != kLeftButton || state != kButtonUp) return;
     if (showingInstructions == 0) {
         showingInstructions = 1;
-        sprite.setImage("./img/instructions.jpg");
+        sprite.setImage(kInstructions.picture);
     } else {
-        switchState(&liveMode);
+        switchState(next);
     }
 }

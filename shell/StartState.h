@@ -7,14 +7,16 @@
 // left click the game.
 class StartState : public State {
 public:
-    explicit StartState(const char* name);
+    // next: the screen a click leads to; not owned, and may be built later than this one.
+    StartState(const char* name, State* next);
     ~StartState() override;
 
     bool enter(State* previous) override;
     void display() override;
     void mouse(int button, int state, int x, int y) override;
 
-    // The current picture, 800 by 800 logical units at the centre.
+    State* next;
+    // The current picture: the splash, then the instructions.
     Sprite sprite;
     // 0 while the splash shows, 1 once the instructions show.
     int showingInstructions = 0;

@@ -15,3 +15,16 @@ void State::keyboard(unsigned char, int, int) {}
 void State::keyboardUp(unsigned char, int, int) {}
 void State::special(int, int, int) {}
 void State::specialUp(int, int, int) {}
+
+State* currentState = nullptr;
+
+bool switchState(State* next) {
+    State* previous = currentState;
+    if (previous) {
+        if (!previous->allowLeave(next)) return false;
+        previous->leave(next);
+    }
+    next->enter(previous);
+    currentState = next;
+    return true;
+}

@@ -1,7 +1,7 @@
 #pragma once
 
 // A screen of the game. The window's events reach the current screen through the
-// callbacks in Callbacks.h; screens change only through switchState.
+// window callbacks; screens change only through switchState.
 // Mouse and key arguments are GLUT's: window pixels from the top left, y down.
 class State {
 public:
@@ -29,3 +29,10 @@ public:
 
     const char* name;
 };
+
+// The current screen; null until the first switch. Not owned: screens are static objects.
+extern State* currentState;
+
+// Makes next current: asks the current screen allowLeave, then leave, then next's enter
+// with the previous screen. False, with nothing changed, if the current screen refused.
+bool switchState(State* next);

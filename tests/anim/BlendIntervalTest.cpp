@@ -1,6 +1,6 @@
 #include "anim/BlendInterval.h"
 
-#include "Recorder.h"
+#include "support/Recorder.h"
 
 #include <gtest/gtest.h>
 

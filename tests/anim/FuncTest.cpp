@@ -1,7 +1,7 @@
 #include "anim/Func.h"
 #include "anim/Func1.h"
 
-#include "Recorder.h"
+#include "support/Recorder.h"
 
 #include <gtest/gtest.h>
 

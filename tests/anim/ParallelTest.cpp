@@ -2,7 +2,7 @@
 #include "anim/Func.h"
 #include "anim/Parallel.h"
 
-#include "Recorder.h"
+#include "support/Recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "anim/Parallel.h"
 #include "anim/Sequence.h"
 
-#include "Recorder.h"
+#include "support/Recorder.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include "media/Font.h"
 #include "shell/Callbacks.h"
 #include "shell/FrameClock.h"
-#include "shell/Program.h"
+#include "app/Program.h"
 #include "support/GameProcess.h"
 #include "support/GlContext.h"
 

@@ -14,24 +14,24 @@ TEST_F(GameTest, PlaysARoundWithEveryDataFileMissing) {
         << game.output();
     EXPECT_TRUE(game.waitForOutputLine("Couldn't load texture ./img/splash.jpg")) << game.output();
 
-    game.click(400, 300);
+    game.click(windowPoint(0, 0));
     EXPECT_TRUE(game.waitForOutputLine("Couldn't load texture ./img/instructions.jpg"))
         << game.output();
-    game.click(400, 300);
+    game.click(windowPoint(0, 0));
     EXPECT_TRUE(game.waitForOutputLine("Couldn't load texture ./img/bg.jpg")) << game.output();
     // The first turn's sheet slides in, its sound named but missing.
     ASSERT_TRUE(game.waitForOutputLine("ERROR: No sample associated with slide")) << game.output();
 
     // The guess button, a name in each column and confirm, where the pictures would be.
-    game.click(675, 475);
-    game.click(250, 125);
-    game.click(520, 165);
-    game.click(580, 480);
+    game.click(windowPoint(kGuessButton));
+    game.click(panelRowPoint(kLikerColumnX, 0));
+    game.click(panelRowPoint(kLikedColumnX, 1));
+    game.click(windowPoint(kConfirm));
     EXPECT_TRUE(game.waitForOutputLine("Couldn't load texture ./img/speech1.png")) << game.output();
     // The laugh ends the round; a click then deals the next one, which starts the music.
     ASSERT_TRUE(game.waitForOutputLine("ERROR: No sample associated with laugh")) << game.output();
     EXPECT_EQ(game.countOutputLines("ERROR: No sample associated with bg"), 1) << game.output();
-    game.click(400, 100);
+    game.click(windowPoint(0, 200));
     EXPECT_TRUE(pollUntil(
         [&] { return game.countOutputLines("ERROR: No sample associated with bg") == 2; },
         GameProcess::kPatience))

@@ -51,9 +51,9 @@ TEST_F(GameTest, TheInstalledLauncherStartsTheGameInItsDataFolder) {
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(game.waitForOutputLine("Loaded texture ./img/splash.jpg")) << game.output();
     // Through the instructions to the live screen, which loads the rest and starts the music.
-    game.click(400, 300);
+    game.click(windowPoint(0, 0));
     EXPECT_TRUE(game.waitForOutputLine("Loaded texture ./img/instructions.jpg")) << game.output();
-    game.click(400, 300);
+    game.click(windowPoint(0, 0));
     EXPECT_TRUE(game.waitForOutputLine("Loaded loop bg")) << game.output();
     game.key(XK_Escape);
     EXPECT_EQ(game.waitForExit(), std::optional<int>(0)) << game.output();

@@ -13,9 +13,9 @@ void LiveScreenRound::enterLiveScreen() {
     launch(TATTLEWICK_DATA_DIR);
     if (HasFatalFailure()) return;
     ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/splash.jpg")) << game.output();
-    game.click(400, 300);
+    game.click(windowPoint(0, 0));
     ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/instructions.jpg")) << game.output();
-    game.click(400, 300);
+    game.click(windowPoint(0, 0));
     // The last picture the live screen's layout loads.
     ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/playAgain.png")) << game.output();
     Screenshot shot;

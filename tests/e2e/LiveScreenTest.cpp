@@ -18,20 +18,20 @@ TEST_F(LiveScreenRound, APlayerGuessesAndPlaysAgain) {
     game.saveScreenshot(currentTestName() + "-sheet");
 
     // The guess button opens the panel; only there does cancel light up under the pointer.
-    game.click(675, 475);
-    game.moveMouse(500, 480);
+    game.click(windowPoint(kGuessButton));
+    game.moveMouse(windowPoint(kCancel));
     ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/cancel2.png")) << game.output();
     // Let the slide's sound end before the guess, so the laugh is heard on its own.
     ASSERT_TRUE(waitForAudio(audioSize() + kAudioBytesPerSecond));
 
     // The first name on the left, the second on the right; confirm lights up once both
     // columns are chosen.
-    game.click(250, 125);
-    game.click(520, 165);
-    game.moveMouse(580, 480);
+    game.click(panelRowPoint(kLikerColumnX, 0));
+    game.click(panelRowPoint(kLikedColumnX, 1));
+    game.moveMouse(windowPoint(kConfirm));
     ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/confirm2.png")) << game.output();
     game.saveScreenshot(currentTestName() + "-panel");
-    game.click(580, 480);
+    game.click(windowPoint(kConfirm));
     ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/speech1.png")) << game.output();
     const long verdict = audioSize();
 
@@ -47,7 +47,7 @@ TEST_F(LiveScreenRound, APlayerGuessesAndPlaysAgain) {
     ASSERT_TRUE(waitForAudio(verdict + 2 * kAudioBytesPerSecond));
 
     // Any click plays again: the new round's sheet waits off-screen, the button is gone.
-    game.click(400, 100);
+    game.click(windowPoint(0, 200));
     EXPECT_TRUE(game.waitForScreen(
         [](const Screenshot& s) { return playAgainShowing(s) < 0.05 && boardShowing(s) > 0.9; },
         GameProcess::kPatience, &shot))

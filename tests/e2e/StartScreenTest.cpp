@@ -64,7 +64,7 @@ TEST_F(GameTest, MissingSplashDrawsAFlatWhiteQuadAndIsReportedOnce) {
         << "centre " << shot.centre() << ", corner " << shot.pixel(0, 0);
     game.saveScreenshot(currentTestName());
 
-    game.click(400, 300);
+    game.click(windowPoint(0, 0));
     EXPECT_TRUE(game.waitForPixel(400, 300, instructions));
     // Many frames have drawn the missing picture by now.
     EXPECT_EQ(game.countOutputLines("Couldn't load texture ./img/splash.jpg"), 1) << game.output();

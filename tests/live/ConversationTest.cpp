@@ -10,7 +10,6 @@ namespace {
 // Ticks of kFrameDeltaCap into a turn's animation, counted from the tick that made it run.
 int at(float seconds) { return static_cast<int>(seconds / kFrameDeltaCap + 0.5f); }
 
-std::vector<float> rgba(const float* c) { return {c[0], c[1], c[2], c[3]}; }
 
 }  // namespace
 

@@ -7,85 +7,97 @@
 
 #include "LiveTest.h"
 #include "game/GossipRules.h"
+#include "game/Layout.h"
 #include "game/SheetColours.h"
 #include "media/TextSprite.h"
-#include "shell/Callbacks.h"
+#include "shell/LogicalPlane.h"
 
 namespace {
 
-struct Placement {
-    const char* name;
-    Sprite LiveMode::*member;
-    const char* picture;
-    float scale[3];
-    float position[3];
+// A sprite's drawn quad on the logical plane.
+struct Box {
+    float left, right, bottom, top;
 };
 
-// Every member picture as a round lays it out.
-const Placement kLayout[] = {
-    {"background", &LiveMode::background, "./img/bg.jpg", {800, 800, 800}, {0, 0, 0}},
-    {"sheet", &LiveMode::sheet, "./img/paper.png", {500, 500, 500}, {-8000, 0, 0}},
-    {"guessButton", &LiveMode::guessButton, "./img/button.png", {200, 100, 1}, {275, -175, 0}},
-    {"chooseBox", &LiveMode::chooseBox, "./img/chooseBox.png", {512, 512, 512}, {0, 0, 0}},
-    {"confirm", &LiveMode::confirm, "./img/confirm.png", {64, 64, 64}, {180, -180, 0}},
-    {"cancel", &LiveMode::cancel, "./img/cancel.png", {64, 64, 64}, {100, -180, 0}},
-    {"playAgain", &LiveMode::playAgain, "./img/playAgain.png", {256, 64, 1}, {0, -200, 0}},
-};
+Box boxOf(const Sprite& s) {
+    return {s.x - s.scaleX / 2, s.x + s.scaleX / 2, s.y - s.scaleY / 2, s.y + s.scaleY / 2};
+}
 
-std::vector<float> rgba(const float* c) { return {c[0], c[1], c[2], c[3]}; }
+bool inside(const Box& inner, const Box& outer) {
+    return outer.left <= inner.left && inner.right <= outer.right && outer.bottom <= inner.bottom &&
+           inner.top <= outer.top;
+}
+
+bool overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
+
+const Box kPlane = {-kPlaneWidth / 2.0f, kPlaneWidth / 2.0f, -kPlaneHeight / 2.0f,
+                    kPlaneHeight / 2.0f};
+
+// A panel row's hit band, as hitNameRow takes it.
+Box rowBand(const TextSprite& row) {
+    return {row.x - kRowHitLeft, row.x + kRowHitRight, row.y - kRowHitBottom * row.scaleY,
+            row.y - kRowHitTop * row.scaleY};
+}
 
 }  // namespace
 
 class LayoutTest : public LiveTest {
 protected:
-    // Every member sprite, the text and the 17 rows as enter leaves them.
+    struct Laid {
+        const char* name;
+        const Sprite* sprite;
+        const Placement* placement;
+    };
+    // Every picture of the screen with the placement the layout gives it.
+    std::vector<Laid> pictures() const {
+        return {{"background", &live.background, &kBackground},
+                {"sheet", &live.sheet, &kSheet},
+                {"guessButton", &live.guessButton, &kGuessButton},
+                {"chooseBox", &live.panel.chooseBox, &kChooseBox},
+                {"confirm", &live.panel.confirm, &kConfirm},
+                {"cancel", &live.panel.cancel, &kCancel},
+                {"playAgain", &live.playAgain, &kPlayAgain}};
+    }
+
+    // Every picture, the text and the 17 rows as enter leaves them: where the layout
+    // puts them, in their plain pictures and colours, the note waiting off the plane.
     void expectFreshLayout() {
-        for (const Placement& p : kLayout) {
+        for (const Laid& p : pictures()) {
             SCOPED_TRACE(p.name);
-            const Sprite& s = live.*p.member;
-            EXPECT_EQ(pictureOf(s), p.picture);
-            EXPECT_EQ(s.scaleX, p.scale[0]);
-            EXPECT_EQ(s.scaleY, p.scale[1]);
-            EXPECT_EQ(s.scaleZ, p.scale[2]);
-            EXPECT_EQ(s.x, p.position[0]);
-            EXPECT_EQ(s.y, p.position[1]);
-            EXPECT_EQ(s.z, p.position[2]);
+            const Sprite& s = *p.sprite;
+            EXPECT_EQ(pictureOf(s), p.placement->picture);
+            EXPECT_EQ(s.scaleX, p.placement->width);
+            EXPECT_EQ(s.scaleY, p.placement->height);
+            EXPECT_EQ(s.scaleZ, p.placement->depth);
+            EXPECT_EQ(s.x, p.placement->x);
+            EXPECT_EQ(s.y, p.placement->y);
+            EXPECT_EQ(s.z, 0);
             EXPECT_EQ(s.rotation, 0);
-            if (p.member != &LiveMode::sheet) {
+            if (p.sprite != &live.sheet) {
                 EXPECT_EQ(rgba(s.color), rgba(Sprite().color));
             }
         }
-        // The sheet wears its first teller's colour.
+        // The sheet wears its first teller's colour, off the plane until it slides in.
         ASSERT_GE(live.currentRumor, 0);
         EXPECT_EQ(rgba(live.sheet.color), rgba(sheetColours[live.rumors[0].teller]));
+        EXPECT_FALSE(overlap(boxOf(live.sheet), kPlane));
 
         ASSERT_TRUE(live.conversationText);
         const TextSprite& text = *live.conversationText;
-        EXPECT_EQ(text.x, -8000);
-        EXPECT_EQ(text.y, 75);
-        EXPECT_EQ(text.z, 0);
-        EXPECT_EQ(text.scaleX, 20);
-        EXPECT_EQ(text.scaleY, 20);
-        EXPECT_EQ(text.scaleZ, 20);
+        EXPECT_EQ(text.x, live.sheet.x);
         EXPECT_EQ(rgba(text.color), (std::vector<float>{0.2f, 0.2f, 0.2f, 0.8f}));
 
         const std::vector<float> black{0, 0, 0, 1};
         for (int i = 0; i < 9; ++i) {
             SCOPED_TRACE("row " + std::to_string(i));
-            const float y = i < 8 ? 200.0f - 40 * i : -120;
-            std::vector<TextSprite*> rows{live.likerRows[i].get()};
-            if (i < 8) rows.push_back(live.likedRows[i].get());
-            for (size_t column = 0; column < rows.size(); ++column) {
-                ASSERT_NE(rows[column], nullptr);
-                const TextSprite& row = *rows[column];
-                EXPECT_EQ(row.lines, std::vector<std::string>{i < 8 ? live.cast[i].name : "No one"});
-                EXPECT_EQ(row.x, column == 0 ? -200 : 75);
-                EXPECT_EQ(row.y, y);
-                EXPECT_EQ(row.z, 0);
-                EXPECT_EQ(row.scaleX, 25);
-                EXPECT_EQ(row.scaleY, 25);
-                EXPECT_EQ(row.scaleZ, 25);
-                EXPECT_EQ(rgba(row.color), black);
+            std::vector<TextSprite*> rows{live.panel.likerRows[i].get()};
+            if (i < 8) rows.push_back(live.panel.likedRows[i].get());
+            for (TextSprite* row : rows) {
+                ASSERT_NE(row, nullptr);
+                EXPECT_EQ(row->lines, std::vector<std::string>{i < 8 ? live.cast[i].name : "No one"});
+                EXPECT_EQ(rgba(row->color), black);
             }
         }
     }
@@ -100,6 +112,45 @@ protected:
         ASSERT_EQ(live.phase, Phase::RoundOver);
     }
 };
+
+// What a player sees of the layout: the background covers the window, every button and
+// the panel are whole on it, the panel's rows stand in order inside its box, and nothing
+// that can be clicked at one time overlaps anything else clickable then.
+TEST_F(LayoutTest, EverythingIsOnScreenInsideItsBoxAndApart) {
+    EXPECT_TRUE(inside(kPlane, boxOf(live.background)));
+    for (const Sprite* s : {&live.guessButton, &live.panel.chooseBox, &live.panel.confirm,
+                            &live.panel.cancel, &live.playAgain})
+        EXPECT_TRUE(inside(boxOf(*s), kPlane)) << pictureOf(*s);
+
+    // The sheet and the bubble, where they hold still, are whole on the plane.
+    Sprite shown = live.sheet;
+    shown.x = kSheetShownX;
+    EXPECT_TRUE(inside(boxOf(shown), kPlane));
+    Sprite bubble = live.sheet;
+    bubble.scaleY = kBubble.height;
+    bubble.x = kBubble.x;
+    bubble.y = kBubble.y;
+    EXPECT_TRUE(inside(boxOf(bubble), kPlane));
+
+    const Box panelBox = boxOf(live.panel.chooseBox);
+    std::vector<Box> clickable = {boxOf(live.panel.confirm), boxOf(live.panel.cancel)};
+    for (auto* column : {&live.panel.likerRows[0], &live.panel.likedRows[0]}) {
+        const int count = column == &live.panel.likerRows[0] ? 9 : 8;
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE("row " + std::to_string(i));
+            const TextSprite& row = *column[i];
+            EXPECT_TRUE(inside(rowBand(row), panelBox));
+            if (i > 0) {
+                EXPECT_LT(row.y, column[i - 1]->y) << "rows go down the panel in order";
+            }
+            clickable.push_back(rowBand(row));
+        }
+    }
+    for (size_t a = 0; a < clickable.size(); ++a)
+        for (size_t b = a + 1; b < clickable.size(); ++b) {
+            EXPECT_FALSE(overlap(clickable[a], clickable[b])) << a << " and " << b;
+        }
+}
 
 TEST_F(LayoutTest, EnterLaysOutEverySpriteTheTextAndTheRows) {
     expectFreshLayout();
@@ -125,8 +176,8 @@ TEST_F(LayoutTest, LeaveDropsTheTextTheRowsTheRumorsAndBothAnimations) {
     EXPECT_TRUE(live.rumors.empty());
     EXPECT_FALSE(live.runningInterval);
     EXPECT_FALSE(live.pendingInterval);
-    for (auto& row : live.likerRows) EXPECT_FALSE(row);
-    for (auto& row : live.likedRows) EXPECT_FALSE(row);
+    for (auto& row : live.panel.likerRows) EXPECT_FALSE(row);
+    for (auto& row : live.panel.likedRows) EXPECT_FALSE(row);
     // The cast and the sprites stay until the next round.
     EXPECT_NE(live.cast[0].name, nullptr);
     EXPECT_EQ(pictureOf(live.sheet), "./img/paper.png");
@@ -139,9 +190,9 @@ TEST_F(LayoutTest, PlayingAgainLaysEverythingOutAnew) {
     ASSERT_EQ(pictureOf(live.sheet), "./img/speech1.png");
     // Leave the last round's marks on the rest too: hover pictures, coloured rows.
     live.guessButton.setImage("./img/button2.png");
-    live.confirm.setImage("./img/confirm2.png");
-    live.cancel.setImage("./img/cancel2.png");
-    live.likerRows[3]->color[2] = 1;
+    live.panel.confirm.setImage("./img/confirm2.png");
+    live.panel.cancel.setImage("./img/cancel2.png");
+    live.panel.likerRows[3]->color[2] = 1;
 
     leftAt(-390, 290);  // anywhere
     EXPECT_EQ(live.phase, Phase::Conversation);
@@ -156,16 +207,16 @@ TEST_F(LayoutTest, PlayingAgainLaysEverythingOutAnew) {
 TEST_F(LayoutTest, LeaveStopsTheMusicAndEnterStartsItAgain) {
     const int bg = soundSlot("bg");
     ASSERT_GE(bg, 0);
-    ASSERT_NE(live.soundBank.channels[bg], SoundBank::kNoChannel);
-    const int channel = live.soundBank.channels[bg];
+    ASSERT_NE(live.soundBank.slots[bg].channel, SoundBank::kNoChannel);
+    const int channel = live.soundBank.slots[bg].channel;
     EXPECT_TRUE(Mix_Playing(channel));
     live.leave(nullptr);
     currentState = nullptr;
     EXPECT_FALSE(Mix_Playing(channel));
     forgetPlays();
     ASSERT_TRUE(switchState(&live));
-    ASSERT_NE(live.soundBank.channels[bg], SoundBank::kNoChannel);
-    EXPECT_TRUE(Mix_Playing(live.soundBank.channels[bg]));
+    ASSERT_NE(live.soundBank.slots[bg].channel, SoundBank::kNoChannel);
+    EXPECT_TRUE(Mix_Playing(live.soundBank.slots[bg].channel));
 }
 
 // Drawn back to front by phase: the phase's own pictures show over the sheet.
@@ -182,12 +233,12 @@ TEST_F(LayoutTest, DisplayDrawsThePhasesPictures) {
     // Flat tints make each picture tell itself apart from the background.
     live.background.texture = nullptr;
     live.background.color[0] = live.background.color[1] = live.background.color[2] = 0;
-    for (Sprite* s : {&live.guessButton, &live.chooseBox, &live.playAgain}) {
+    for (Sprite* s : {&live.guessButton, &live.panel.chooseBox, &live.playAgain}) {
         s->texture = nullptr;
         s->blend = false;
     }
     live.guessButton.color[0] = 0;  // cyan
-    live.chooseBox.color[1] = 0;    // magenta
+    live.panel.chooseBox.color[1] = 0;    // magenta
     live.playAgain.color[2] = 0;    // yellow
     const auto is = [](std::array<unsigned char, 4> p, int r, int g, int b) {
         return p[0] == r && p[1] == g && p[2] == b;

@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/Layout.h"
 #include "media/Font.h"
 #include "media/Texture.h"
-#include "shell/Callbacks.h"
 #include "shell/FrameClock.h"
-#include "shell/Program.h"
+#include "app/Program.h"
 #include "support/HandCast.h"
 
 namespace {
@@ -71,37 +71,37 @@ Point3 LiveTest::insideRow(const TextSprite& row) {
 }
 
 void LiveTest::openPanel() {
-    leftAt(275, -175, 0);
-    leftAt(275, -175, 1);
+    leftAt(kGuessButton.x, kGuessButton.y, 0);
+    leftAt(kGuessButton.x, kGuessButton.y, 1);
     ASSERT_EQ(live.phase, Phase::Choosing);
 }
 
 void LiveTest::choose(int liker, int liked) {
     if (liker >= 0) {
-        const Point3 p = insideRow(*live.likerRows[liker]);
+        const Point3 p = insideRow(*live.panel.likerRows[liker]);
         leftAt(p.x, p.y);
     }
     if (liked >= 0) {
-        const Point3 p = insideRow(*live.likedRows[liked]);
+        const Point3 p = insideRow(*live.panel.likedRows[liked]);
         leftAt(p.x, p.y);
     }
 }
 
-void LiveTest::clickConfirm() { leftAt(180, -180); }
+void LiveTest::clickConfirm() { leftAt(kConfirm.x, kConfirm.y); }
 
 int LiveTest::soundSlot(const char* name) const {
     for (int i = 0; i < live.soundBank.count; ++i)
-        if (std::strcmp(live.soundBank.names[i], name) == 0) return i;
+        if (std::strcmp(live.soundBank.slots[i].name, name) == 0) return i;
     return -1;
 }
 
 bool LiveTest::played(const char* name) const {
     const int slot = soundSlot(name);
-    return slot >= 0 && live.soundBank.channels[slot] != SoundBank::kNoChannel;
+    return slot >= 0 && live.soundBank.slots[slot].channel != SoundBank::kNoChannel;
 }
 
 void LiveTest::forgetPlays() {
-    for (int& channel : live.soundBank.channels) channel = SoundBank::kNoChannel;
+    for (SoundSlot& slot : live.soundBank.slots) slot.channel = SoundBank::kNoChannel;
 }
 
 std::string LiveTest::textOf(const TextSprite& text) {

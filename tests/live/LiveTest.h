@@ -1,11 +1,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "app/Program.h"
 #include "game/LiveMode.h"
 #include "shell/FrameClock.h"
-#include "shell/Program.h"
 #include "support/GlContext.h"
+#include "support/PlanePoint.h"
 
 // The game screen run in-process as main runs it: a GL context, the game's data folder as
 // the working directory, the default font, sounds loaded into a silent device, and the
@@ -24,9 +26,6 @@ protected:
     // how many ticks that took, or -1 when it did not happen within `limit` ticks.
     int ticksToNextTurn(int limit = 400);
 
-    // Window pixels of a logical point, for a view of 800 by 600.
-    static int windowX(float x) { return static_cast<int>(x + 400); }
-    static int windowY(float y) { return static_cast<int>(300 - y); }
     // A left-button press (state 0) or release (state 1) at a logical point.
     void leftAt(float x, float y, int state = 0);
     void moveTo(float x, float y);
@@ -45,6 +44,8 @@ protected:
     // Forgets which sounds were played.
     void forgetPlays();
 
+    // A colour as red, green, blue, alpha, comparable and printable.
+    static std::vector<float> rgba(const float* c) { return {c[0], c[1], c[2], c[3]}; }
     // The text's lines joined with newlines.
     static std::string textOf(const TextSprite& text);
     // The path the sprite's picture was loaded from; "" when it has none.

@@ -2,10 +2,9 @@
 #include <vector>
 
 #include "LiveTest.h"
+#include "game/Hits.h"
 
 namespace {
-
-std::vector<float> rgba(const float* c) { return {c[0], c[1], c[2], c[3]}; }
 
 const std::vector<float> kHovered{0.8f, 0.8f, 0, 1};
 const std::vector<float> kChosen{0, 0, 1, 1};
@@ -19,8 +18,8 @@ constexpr int kMiddle = 1;
 using PanelTest = LiveTest;
 
 TEST_F(PanelTest, TheGuessButtonOpensThePanelWithNoChoice) {
-    live.likerChoice = 3;
-    live.likedChoice = 5;
+    live.panel.likerChoice = 3;
+    live.panel.likedChoice = 5;
     leftAt(0, 100);
     EXPECT_EQ(live.phase, Phase::Conversation) << "a click beside the button";
     live.mouse(kRight, 0, windowX(275), windowY(-175));
@@ -30,8 +29,8 @@ TEST_F(PanelTest, TheGuessButtonOpensThePanelWithNoChoice) {
     leftAt(0, 100, 0);
     leftAt(175, -125, 1);  // the button's top left corner
     EXPECT_EQ(live.phase, Phase::Choosing);
-    EXPECT_EQ(live.likerChoice, -1);
-    EXPECT_EQ(live.likedChoice, -1);
+    EXPECT_EQ(live.panel.likerChoice, -1);
+    EXPECT_EQ(live.panel.likedChoice, -1);
 }
 
 TEST_F(PanelTest, TheButtonsEdgesCount) {
@@ -47,35 +46,35 @@ TEST_F(PanelTest, TheButtonsEdgesCount) {
 TEST_F(PanelTest, RowsChooseOneLikerAndOneLiked) {
     openPanel();
     choose(4, -1);
-    EXPECT_EQ(live.likerChoice, 4);
-    EXPECT_EQ(live.likedChoice, -1);
+    EXPECT_EQ(live.panel.likerChoice, 4);
+    EXPECT_EQ(live.panel.likedChoice, -1);
     choose(-1, 7);
-    EXPECT_EQ(live.likerChoice, 4);
-    EXPECT_EQ(live.likedChoice, 7);
+    EXPECT_EQ(live.panel.likerChoice, 4);
+    EXPECT_EQ(live.panel.likedChoice, 7);
     choose(8, 0);  // "No one", and the first name on the right
-    EXPECT_EQ(live.likerChoice, 8);
-    EXPECT_EQ(live.likedChoice, 0);
+    EXPECT_EQ(live.panel.likerChoice, 8);
+    EXPECT_EQ(live.panel.likedChoice, 0);
     // Between rows, and below the last one, nothing changes.
     leftAt(-150, 74);  // between the third and fourth rows
     leftAt(-150, -120 - 50);
     leftAt(100, 200 - 40 * 7 - 50);
-    EXPECT_EQ(live.likerChoice, 8);
-    EXPECT_EQ(live.likedChoice, 0);
+    EXPECT_EQ(live.panel.likerChoice, 8);
+    EXPECT_EQ(live.panel.likedChoice, 0);
     EXPECT_EQ(live.phase, Phase::Choosing);
     // Buttons other than the left choose nothing.
-    const Point3 p = insideRow(*live.likerRows[2]);
+    const Point3 p = insideRow(*live.panel.likerRows[2]);
     live.mouse(kRight, 0, windowX(p.x), windowY(p.y));
-    EXPECT_EQ(live.likerChoice, 8);
+    EXPECT_EQ(live.panel.likerChoice, 8);
 }
 
 TEST_F(PanelTest, WhereRowsOverlapTheLastOneWins) {
     openPanel();
-    live.likerRows[6]->y = live.likerRows[1]->y;
-    live.likedRows[5]->y = live.likedRows[0]->y;
-    live.likedRows[5]->x = live.likedRows[0]->x;
+    live.panel.likerRows[6]->y = live.panel.likerRows[1]->y;
+    live.panel.likedRows[5]->y = live.panel.likedRows[0]->y;
+    live.panel.likedRows[5]->x = live.panel.likedRows[0]->x;
     choose(1, 0);
-    EXPECT_EQ(live.likerChoice, 6);
-    EXPECT_EQ(live.likedChoice, 5);
+    EXPECT_EQ(live.panel.likerChoice, 6);
+    EXPECT_EQ(live.panel.likedChoice, 5);
 }
 
 TEST_F(PanelTest, ConfirmNeedsBothChoices) {
@@ -111,8 +110,8 @@ TEST_F(PanelTest, CancelResumesTheConversationWhereItStood) {
     tick(1);
     EXPECT_NEAR(live.sheet.x - sheetX, live.rumors[0].side ? 12 : -12, 0.01f);
     openPanel();
-    EXPECT_EQ(live.likerChoice, -1);
-    EXPECT_EQ(live.likedChoice, -1);
+    EXPECT_EQ(live.panel.likerChoice, -1);
+    EXPECT_EQ(live.panel.likedChoice, -1);
 }
 
 TEST_F(PanelTest, DuringTheVerdictClicksDoNothing) {
@@ -128,8 +127,8 @@ TEST_F(PanelTest, DuringTheVerdictClicksDoNothing) {
     }
     EXPECT_EQ(live.phase, Phase::Verdict);
     EXPECT_EQ(live.pendingInterval.get(), pending);
-    EXPECT_EQ(live.likerChoice, 1);
-    EXPECT_EQ(live.likedChoice, 2);
+    EXPECT_EQ(live.panel.likerChoice, 1);
+    EXPECT_EQ(live.panel.likedChoice, 2);
 }
 
 // The press deals the new round at once; its release then reaches the new round.
@@ -168,39 +167,39 @@ TEST_F(PanelTest, RowsShowHoverThenChoiceThenBlack) {
     openPanel();
     choose(3, 6);
     // A click shows only after the next motion.
-    EXPECT_EQ(rgba(live.likerRows[3]->color), kPlain);
-    const Point3 over = insideRow(*live.likerRows[5]);
+    EXPECT_EQ(rgba(live.panel.likerRows[3]->color), kPlain);
+    const Point3 over = insideRow(*live.panel.likerRows[5]);
     moveTo(over.x, over.y);
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(rgba(live.likerRows[i]->color), i == 5 ? kHovered : i == 3 ? kChosen : kPlain);
+        EXPECT_EQ(rgba(live.panel.likerRows[i]->color), i == 5 ? kHovered : i == 3 ? kChosen : kPlain);
         if (i < 8) {
-            EXPECT_EQ(rgba(live.likedRows[i]->color), i == 6 ? kChosen : kPlain);
+            EXPECT_EQ(rgba(live.panel.likedRows[i]->color), i == 6 ? kChosen : kPlain);
         }
     }
     // Hovered beats chosen.
-    const Point3 chosen = insideRow(*live.likedRows[6]);
+    const Point3 chosen = insideRow(*live.panel.likedRows[6]);
     live.motion(windowX(chosen.x), windowY(chosen.y));
-    EXPECT_EQ(rgba(live.likedRows[6]->color), kHovered);
-    EXPECT_EQ(rgba(live.likerRows[5]->color), kPlain);
-    EXPECT_EQ(rgba(live.likerRows[3]->color), kChosen);
+    EXPECT_EQ(rgba(live.panel.likedRows[6]->color), kHovered);
+    EXPECT_EQ(rgba(live.panel.likerRows[5]->color), kPlain);
+    EXPECT_EQ(rgba(live.panel.likerRows[3]->color), kChosen);
 }
 
 TEST_F(PanelTest, ConfirmLightsOnlyWithBothChoices) {
     openPanel();
     moveTo(180, -180);
-    EXPECT_EQ(pictureOf(live.confirm), "./img/confirm.png");
+    EXPECT_EQ(pictureOf(live.panel.confirm), "./img/confirm.png");
     choose(0, -1);
     moveTo(180, -180);
-    EXPECT_EQ(pictureOf(live.confirm), "./img/confirm.png");
+    EXPECT_EQ(pictureOf(live.panel.confirm), "./img/confirm.png");
     choose(-1, 1);
     moveTo(180, -180);
-    EXPECT_EQ(pictureOf(live.confirm), "./img/confirm2.png");
+    EXPECT_EQ(pictureOf(live.panel.confirm), "./img/confirm2.png");
     moveTo(100, -180);
-    EXPECT_EQ(pictureOf(live.confirm), "./img/confirm.png");
-    EXPECT_EQ(pictureOf(live.cancel), "./img/cancel2.png");
+    EXPECT_EQ(pictureOf(live.panel.confirm), "./img/confirm.png");
+    EXPECT_EQ(pictureOf(live.panel.cancel), "./img/cancel2.png");
     moveTo(0, 0);
-    EXPECT_EQ(pictureOf(live.cancel), "./img/cancel.png");
+    EXPECT_EQ(pictureOf(live.panel.cancel), "./img/cancel.png");
 }
 
 TEST_F(PanelTest, MotionAfterTheGuessChangesNothing) {
@@ -212,12 +211,12 @@ TEST_F(PanelTest, MotionAfterTheGuessChangesNothing) {
         moveTo(275, -175);
         moveTo(180, -180);
         moveTo(100, -180);
-        const Point3 p = insideRow(*live.likerRows[0]);
+        const Point3 p = insideRow(*live.panel.likerRows[0]);
         moveTo(p.x, p.y);
         EXPECT_EQ(pictureOf(live.guessButton), "./img/button.png");
-        EXPECT_EQ(pictureOf(live.confirm), "./img/confirm.png");
-        EXPECT_EQ(pictureOf(live.cancel), "./img/cancel.png");
-        EXPECT_EQ(rgba(live.likerRows[0]->color), kPlain);
+        EXPECT_EQ(pictureOf(live.panel.confirm), "./img/confirm.png");
+        EXPECT_EQ(pictureOf(live.panel.cancel), "./img/cancel.png");
+        EXPECT_EQ(rgba(live.panel.likerRows[0]->color), kPlain);
         tick(30);
     }
     EXPECT_EQ(live.phase, Phase::RoundOver);
@@ -243,7 +242,7 @@ TEST_P(SpriteEdges, AreInclusive) {
     s.scaleY = 60;
     s.scaleZ = 7;
     const SpriteHit& h = GetParam();
-    EXPECT_EQ(LiveMode::hitSprite(Point3{h.x, h.y, 0}, s), h.hits) << h.x << ", " << h.y;
+    EXPECT_EQ(hitSprite(Point3{h.x, h.y, 0}, s), h.hits) << h.x << ", " << h.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -274,7 +273,7 @@ TEST_P(RowEdges, AreInclusive) {
     const RowHit& h = GetParam();
     row.scaleX = h.scaleX;
     row.scaleY = h.scaleY;
-    EXPECT_EQ(LiveMode::hitNameRow(Point3{h.x, h.y, 0}, row), h.hits) << h.x << ", " << h.y;
+    EXPECT_EQ(hitNameRow(Point3{h.x, h.y, 0}, row), h.hits) << h.x << ", " << h.y;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,40 +1,11 @@
-#include <ostream>
 #include <vector>
 
 #include "LiveTest.h"
 
 namespace {
 
-std::vector<float> rgba(const float* c) { return {c[0], c[1], c[2], c[3]}; }
-
 // Crushes of the hand-made cast: 1 is liked by 4 and 6, 4 by 0 and 1; nobody likes 3 or 7.
 const int kCrushes[8] = {4, 4, 5, 6, 1, 0, 1, 2};
-
-struct Guess {
-    const char* name;
-    int liker;
-    int liked;
-    // Classmates who know the liker's crush, the liker included.
-    int knowers;
-    const char* answer;
-};
-// Test listings show the case by name.
-void PrintTo(const Guess& guess, std::ostream* out) { *out << guess.name; }
-
-const Guess kGuesses[] = {
-    {"NoOneForTwoAdmirersNamesTheLastOne", 8, 4, 1, "That's not true,\nN1 likes N4!!\n\n(oops)"},
-    {"NoOneForTheFirstOfTwoAdmirers", 8, 1, 1, "That's not true,\nN6 likes N1!!\n\n(oops)"},
-    {"NoOneForTheOnlyAdmirer", 8, 2, 1, "That's not true,\nN7 likes N2!!\n\n(oops)"},
-    {"NoOneForTheUnliked", 8, 3, 1, "*Sob* How can nobody\nlike me?"},
-    {"NoOneForTheLastUnliked", 8, 7, 1, "*Sob* How can nobody\nlike me?"},
-    {"RightKnownByOne", 2, 5, 1, "How did you know that?\n\nI'm so embarrased I could die"},
-    {"RightKnownBySix", 7, 2, 6, "How did you know that?\n\nI'm so embarrased I could die"},
-    {"RightKnownBySeven", 7, 2, 7, "Well duh...\n\nEveryone knows THAT"},
-    {"RightKnownByAll", 0, 4, 8, "Well duh...\n\nEveryone knows THAT"},
-    {"WrongEvenWhenKnownByAll", 0, 5, 8, "N5???\nEww, no!\n\nI like N4\n(oops)"},
-    {"Wrong", 6, 7, 1, "N7???\nEww, no!\n\nI like N1\n(oops)"},
-    {"WrongAboutThemselves", 3, 3, 1, "N3???\nEww, no!\n\nI like N6\n(oops)"},
-};
 
 }  // namespace
 
@@ -49,34 +20,18 @@ protected:
     }
 };
 
-class VerdictText : public VerdictTest, public ::testing::WithParamInterface<Guess> {};
-
-TEST_P(VerdictText, AnswersTheGuess) {
-    const Guess& g = GetParam();
+// The panel's choices reach the bubble; the words for every kind of guess are checked
+// without a window, in the game's own tests.
+TEST_F(VerdictTest, TheBubbleAnswersNoOne) {
     setCast(kCrushes);
-    // Others learn the liker's crush, from classmate 0 up, skipping the liker.
-    if (g.liker < 8) {
-        int knowers = 1;
-        for (int k = 0; k < 8 && knowers < g.knowers; ++k) {
-            if (k == g.liker) continue;
-            live.cast[k].knows[g.liker] = true;
-            ++knowers;
-        }
-    }
-    guess(g.liker, g.liked);
-    EXPECT_EQ(textOf(*live.conversationText), g.answer);
+    guess(8, 4);
+    EXPECT_EQ(textOf(*live.conversationText), "That's not true,\nN1 likes N4!!\n\n(oops)");
 }
 
-INSTANTIATE_TEST_SUITE_P(Guesses, VerdictText, ::testing::ValuesIn(kGuesses),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-// Knowledge of other crushes does not count towards everyone knowing this one.
-TEST_F(VerdictTest, OnlyKnowersOfTheLikersCrushCount) {
+TEST_F(VerdictTest, TheBubbleAnswersAWrongGuess) {
     setCast(kCrushes);
-    for (int k = 0; k < 8; ++k)
-        for (int j = 0; j < 8; ++j) live.cast[k].knows[j] = j != 2 || k < 6;
-    guess(2, 5);
-    EXPECT_EQ(textOf(*live.conversationText), "How did you know that?\n\nI'm so embarrased I could die");
+    guess(6, 7);
+    EXPECT_EQ(textOf(*live.conversationText), "N7???\nEww, no!\n\nI like N1\n(oops)");
 }
 
 TEST_F(VerdictTest, TheBubbleFadesInThenALaughEndsTheRound) {

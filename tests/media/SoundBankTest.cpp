@@ -151,13 +151,13 @@ TEST_F(SoundBankTest, LoadsReportOneLineEachAndFillSlotsInOrder) {
     EXPECT_EQ(out.finish(),
               "Loaded loop bg\nLoaded Sound slide\nCouldn't load sound /nonexistent/laugh.mp3\n");
     EXPECT_EQ(bank_.count, 3);
-    EXPECT_STREQ(bank_.names[2], "laugh");
-    EXPECT_NE(bank_.samples[0], nullptr);
-    EXPECT_NE(bank_.samples[1], nullptr);
-    EXPECT_EQ(bank_.samples[2], nullptr);
-    EXPECT_TRUE(bank_.loops[0]);
-    EXPECT_FALSE(bank_.loops[1]);
-    EXPECT_STREQ(bank_.names[3], "");
+    EXPECT_STREQ(bank_.slots[2].name, "laugh");
+    EXPECT_NE(bank_.slots[0].sample, nullptr);
+    EXPECT_NE(bank_.slots[1].sample, nullptr);
+    EXPECT_EQ(bank_.slots[2].sample, nullptr);
+    EXPECT_TRUE(bank_.slots[0].loop);
+    EXPECT_FALSE(bank_.slots[1].loop);
+    EXPECT_STREQ(bank_.slots[3].name, "");
 }
 
 TEST_F(SoundBankTest, AOneShotIsHeardOnceAndThenStops) {
@@ -166,7 +166,7 @@ TEST_F(SoundBankTest, AOneShotIsHeardOnceAndThenStops) {
     StdoutCapture out;
     bank_.play("slide");
     EXPECT_EQ(out.finish(), "");
-    const int channel = bank_.channels[0];
+    const int channel = bank_.slots[0].channel;
     ASSERT_GE(channel, 0);
     ASSERT_TRUE(pollUntil([&] { return Mix_Playing(channel) == 0; }, seconds(10)));
     letTimePass(0.2);
@@ -183,7 +183,7 @@ TEST_F(SoundBankTest, ALoopPlaysPastItsLengthUntilStopAllSilencesIt) {
     open();
     bank_.loadLoop(tone_.c_str(), "bg");
     bank_.play("bg");
-    const int channel = bank_.channels[0];
+    const int channel = bank_.slots[0].channel;
     ASSERT_GE(channel, 0);
     letTimePass(4 * kToneSeconds);
     EXPECT_EQ(Mix_Playing(channel), 1);
@@ -203,9 +203,9 @@ TEST_F(SoundBankTest, PlayingAgainStartsAnotherChannelAndRemembersTheLatest) {
     open();
     bank_.loadLoop(tone_.c_str(), "bg");
     bank_.play("bg");
-    const int first = bank_.channels[0];
+    const int first = bank_.slots[0].channel;
     bank_.play("bg");
-    const int second = bank_.channels[0];
+    const int second = bank_.slots[0].channel;
     ASSERT_GE(first, 0);
     ASSERT_GE(second, 0);
     EXPECT_NE(first, second);
@@ -237,9 +237,9 @@ TEST_F(SoundBankTest, PlayReportsMissingSamplesAndUnknownNames) {
         bank_.play(c.name);
         EXPECT_EQ(out.finish(), c.lines) << "name \"" << c.name << "\"";
     }
-    EXPECT_EQ(bank_.channels[0], SoundBank::kNoChannel);
-    ASSERT_GE(bank_.channels[1], 0);
-    EXPECT_EQ(Mix_Playing(bank_.channels[1]), 1);
+    EXPECT_EQ(bank_.slots[0].channel, SoundBank::kNoChannel);
+    ASSERT_GE(bank_.slots[1].channel, 0);
+    EXPECT_EQ(Mix_Playing(bank_.slots[1].channel), 1);
 }
 
 TEST_F(SoundBankTest, ThirtyTwoSlotsAllStopAndAThirtyThirdLoadIsRefused) {
@@ -252,13 +252,13 @@ TEST_F(SoundBankTest, ThirtyTwoSlotsAllStopAndAThirtyThirdLoadIsRefused) {
     for (const std::string& name : names) bank_.play(name.c_str());
     EXPECT_EQ(Mix_Playing(-1), SoundBank::kSlotCount);
 
-    Mix_Chunk* const last = bank_.samples[31];
+    Mix_Chunk* const last = bank_.slots[31].sample;
     StdoutCapture out;
     bank_.loadSound(tone_.c_str(), "extra");
     EXPECT_EQ(out.finish(), "ERROR: No free sound slot for extra (all 32 are taken)\n");
     EXPECT_EQ(bank_.count, SoundBank::kSlotCount);
-    EXPECT_EQ(bank_.names[31], names[31].c_str());
-    EXPECT_EQ(bank_.samples[31], last);
+    EXPECT_EQ(bank_.slots[31].name, names[31].c_str());
+    EXPECT_EQ(bank_.slots[31].sample, last);
 
     bank_.stopAll();
     EXPECT_EQ(Mix_Playing(-1), 0);
@@ -269,13 +269,13 @@ TEST_F(SoundBankTest, StopAllLeavesAChannelThatAnotherSoundTookOver) {
     bank_.loadSound(tone_.c_str(), "slide");
     bank_.loadLoop(tone_.c_str(), "bg");
     bank_.play("slide");
-    const int slideChannel = bank_.channels[0];
+    const int slideChannel = bank_.slots[0].channel;
     ASSERT_TRUE(pollUntil([&] { return Mix_Playing(slideChannel) == 0; }, seconds(10)));
     // The free channel goes to the next play: the loop now sounds on the slide's channel.
     bank_.play("bg");
-    ASSERT_EQ(bank_.channels[1], slideChannel);
+    ASSERT_EQ(bank_.slots[1].channel, slideChannel);
     bank_.play("bg");
-    const int latest = bank_.channels[1];
+    const int latest = bank_.slots[1].channel;
 
     bank_.stopAll();
     EXPECT_EQ(Mix_Playing(latest), 0);
@@ -300,7 +300,7 @@ TEST_F(SoundBankTest, WithoutADeviceSoundIsOffAndEverythingElseWorks) {
     }
     bank_.stopAll();
     EXPECT_EQ(rest.finish(), "Loaded loop bg\nLoaded Sound slide\n");
-    EXPECT_GE(bank_.channels[1], 0);
+    EXPECT_GE(bank_.slots[1].channel, 0);
 }
 
 // Where ALSA finds no card, what the player reads is the bank's one line, not alsa-lib's

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <utility>
 
+#include "shell/RenderState.h"
 #include "shell/View.h"
 #include "support/GlContext.h"
 

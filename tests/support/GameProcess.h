@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/PlanePoint.h"
+
 #include "support/Rgb.h"
 #include "support/Screenshot.h"
 #include "support/VirtualDisplay.h"
@@ -69,9 +71,11 @@ public:
     // Mouse and keys. Positions are window pixels from the top left corner, as GLUT
     // reports them to the game. Each call returns once the X server has taken the events.
     void moveMouse(int x, int y);
+    void moveMouse(WindowPoint p) { moveMouse(p.x, p.y); }
     void pressButton(Button button);
     void releaseButton(Button button);
     void click(int x, int y, Button button = kLeft);
+    void click(WindowPoint p, Button button = kLeft) { click(p.x, p.y, button); }
     // Presses `keysym` (an XK_ value) with the modifier keys held, e.g. XK_q with {XK_Control_L}.
     void key(unsigned long keysym, const std::vector<unsigned long>& modifiers = {});
 

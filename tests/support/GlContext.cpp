@@ -3,6 +3,7 @@
 #include <GL/glut.h>
 
 #include "media/Sprite.h"
+#include "shell/RenderState.h"
 #include "shell/View.h"
 
 namespace {

@@ -1,11 +1,6 @@
-#include "anim/BlendInterval.h"
-#include "anim/Func.h"
-#include "anim/Func1.h"
-#include "anim/Interval.h"
-#include "anim/Parallel.h"
-#include "anim/Sequence.h"
+#include "game/TurnBuilder.h"
 
-#include "Recorder.h"
+#include "support/Recorder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,25 +10,11 @@
 
 namespace {
 
-using Blend = BlendInterval<Prop, float>;
-
 // One conversation turn with the sheet coming in from the left: wait 2 s, "slide", slide
 // in for 2 s, hold 3 s, "slide", slide out for 2 s, next turn. The text keeps 200 units
-// left of the sheet's centre. A tree of the live screen's shape, built here so the
-// animation classes are checked on their own; the live screen's own turn is checked by
-// the tests in tests/live.
-Sequence* conversationTurn(Prop* sheet, Prop* text, Game* game) {
-    char* slide = const_cast<char*>("slide");
-    return new Sequence(
-        new Interval(2.0f, 1),
-        new Func1<Game, char*>(game, &Game::playSound, slide),
-        new Parallel(new Blend(sheet, &Prop::setX, 2.0f, -800.0f, 0.0f, nullptr),
-                     new Blend(text, &Prop::setX, 2.0f, -1000.0f, -200.0f, nullptr), nullptr),
-        new Interval(3.0f, 1),
-        new Func1<Game, char*>(game, &Game::playSound, slide),
-        new Parallel(new Blend(sheet, &Prop::setX, 2.0f, 0.0f, 800.0f, nullptr),
-                     new Blend(text, &Prop::setX, 2.0f, -200.0f, 600.0f, nullptr), nullptr),
-        new Func<Game>(game, &Game::nextTurn), nullptr);
+// left of the sheet's centre.
+std::unique_ptr<Sequence> conversationTurn(Prop* sheet, Prop* text, Game* game) {
+    return buildTurn(sheet, text, game, true);
 }
 
 // Where the sheet should be t seconds into the turn, free of rounding.
@@ -118,7 +99,7 @@ TEST(ConversationTurnTest, DeletingATurnHalfwayCallsNothingAndLeavesTheSheet) {
     Targets t;
     Prop sheet("sheet", &t.log);
     Prop text("text", &t.log);
-    Sequence* turn = conversationTurn(&sheet, &text, &t.game);
+    Sequence* turn = conversationTurn(&sheet, &text, &t.game).release();
     turn->start();
     for (int frame = 1; frame <= 100; ++frame)
         turn->step(0.03f);
@@ -127,6 +108,56 @@ TEST(ConversationTurnTest, DeletingATurnHalfwayCallsNothingAndLeavesTheSheet) {
     delete turn;
     EXPECT_EQ(t.log.take(), Events{});
     EXPECT_EQ(sheet.x, sheetX);
+}
+
+// From the right the turn is the mirror image: in from the right edge, out by the left.
+TEST(TurnBuilderTest, FromTheRightTheSheetComesInOnTheRightAndLeavesOnTheLeft) {
+    Targets t;
+    Prop sheet("sheet", &t.log);
+    Prop text("text", &t.log);
+    std::unique_ptr<Sequence> turn = buildTurn(&sheet, &text, &t.game, false);
+    turn->start();
+    std::vector<std::pair<float, float>> ends;  // sheet and text x at 4 s and at 9 s
+    Events last;
+    for (int frame = 1; frame <= 300; ++frame) {
+        turn->step(0.03f);
+        last = t.log.take();
+        if (frame == 67) {
+            ASSERT_GE(last.size(), 3u);
+            EXPECT_EQ(last[1], (Event{"sheet.x", 800}));
+            EXPECT_EQ(last[2], (Event{"text.x", 600}));
+        }
+        if (frame == 134 || frame == 300) ends.emplace_back(sheet.x, text.x);
+    }
+    EXPECT_EQ(ends, (std::vector<std::pair<float, float>>{{0, -200}, {-800, -1000}}));
+    EXPECT_EQ(last.back(), call("nextTurn"));
+    EXPECT_TRUE(turn->done);
+}
+
+// The verdict: the bubble and its text fade in over half a second, then the laugh and
+// the round's end come on the same frame.
+TEST(TurnBuilderTest, TheVerdictFadesInThenLaughsThenEndsTheRound) {
+    Targets t;
+    Prop bubble("bubble", &t.log);
+    Prop text("text", &t.log);
+    std::unique_ptr<Sequence> verdict = buildVerdict(&bubble, &text, &t.game);
+    EXPECT_EQ(verdict->duration, 0.5f);
+    verdict->start();
+    EXPECT_EQ(t.log.take(), (Events{{"bubble.alpha", 0}, {"text.alpha", 0}}));
+    for (int frame = 1; frame <= 16; ++frame) {
+        SCOPED_TRACE(frame);
+        verdict->step(0.03f);
+        const Events events = t.log.take();
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_NEAR(bubble.alpha, frame * 0.03f / 0.5f, 1e-4f);
+        EXPECT_EQ(text.alpha, bubble.alpha);
+    }
+    verdict->step(0.03f);
+    EXPECT_EQ(t.log.take(), (Events{{"bubble.alpha", 1},
+                                    {"text.alpha", 1},
+                                    {"playSound laugh", 0},
+                                    {"finishRound", 0}}));
+    EXPECT_TRUE(verdict->done);
 }
 
 }  // namespace

@@ -64,10 +64,12 @@ public:
 
     void nextTurn() { log->events.push_back({"nextTurn", 0}); }
     void finishRound() { log->events.push_back({"finishRound", 0}); }
-    void playSound(char* name) {
+    void playSound(const char* name) {
         lastSound = name;
         log->events.push_back({std::string("playSound ") + name, 0});
     }
+    // As a cue with a mutable argument calls it.
+    void playSound(char* name) { playSound(const_cast<const char*>(name)); }
     // A result that the calling interval ignores.
     int score() {
         log->events.push_back({"score", 0});

@@ -4,14 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "game/GivenNames.h"
+#include "game/Layout.h"
 
 namespace {
 
-// Every name must fit the guess panel's right column: it is written at x = 75 with a text
-// size of 25, in glyphs rendered at 32 points and 96 dpi and scaled by 25/32, and the
-// panel ends at x = 256. A few units stay free for the outline.
+// Every name must fit the guess panel's right column: it is written at the column's left
+// edge in the rows' text size, in glyphs rendered at 32 points and 96 dpi and scaled by
+// the text size over 32, and must end inside the panel's box. A few units stay free for
+// the box's outline.
 TEST(GivenNamesFitTest, EveryNameFitsThePanelColumn) {
-    constexpr double kRowScale = 25, kFontSize = 32, kRoom = 256 - 75 - 6;
+    constexpr double kRowScale = kRowSize, kFontSize = 32;
+    const double kRoom = kChooseBox.x + kChooseBox.width / 2 - kLikedColumnX - 6;
     FT_Library library = nullptr;
     FT_Face face = nullptr;
     ASSERT_EQ(0, FT_Init_FreeType(&library));

@@ -1,14 +1,15 @@
 #include <GL/freeglut.h>
 
+#include "app/Program.h"
 #include "media/Font.h"
 #include "shell/Callbacks.h"
 #include "shell/DesktopIdentity.h"
-#include "shell/Program.h"
+#include "shell/RenderState.h"
 
 int main(int argc, char** argv) {
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(800, 600);
+    glutInitWindowSize(kPlaneWidth, kPlaneHeight);
     glutCreateWindow("Tattlewick");
     // The close box ends the process like Esc does: exit(0), so static destructors run.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_EXIT);

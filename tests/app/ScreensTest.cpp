@@ -3,7 +3,8 @@
 #include "media/Texture.h"
 #include "shell/Callbacks.h"
 #include "shell/FrameClock.h"
-#include "shell/Program.h"
+#include "app/Program.h"
+#include "media/TextureCache.h"
 #include "support/GlContext.h"
 
 namespace {
