@@ -2,6 +2,8 @@
 BUILD ?= build
 SAN_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
+# ON turns compiler warnings into errors, as CI does: `make test WERROR=ON`.
+WERROR ?= OFF
 
 .PHONY: run test setup configure build sanitize bench assets clean
 
@@ -17,14 +19,14 @@ setup:
 	scripts/setup.sh
 
 configure: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTATTLEWICK_WERROR=$(WERROR) >/dev/null
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The same suite under the address and undefined-behaviour sanitizers.
 sanitize: setup
-	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTATTLEWICK_SANITIZE=ON >/dev/null
+	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTATTLEWICK_SANITIZE=ON -DTATTLEWICK_WERROR=$(WERROR) >/dev/null
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	scripts/run-tests.sh $(SAN_BUILD)
 
