@@ -38,21 +38,21 @@ check() {
 }
 
 media_system='GL/gl\.h|IL/[a-z]+\.h|ft2build\.h|SDL2/[A-Za-z_]+\.h|dlfcn\.h'
-shell_system='GL/(gl|glu|glut|freeglut|glx)\.h|X11/[A-Za-z]+\.h'
+shell_system='GL/(gl|glu|glut|freeglut|glx)\.h|X11/[A-Za-z0-9_]+\.h'
 
-for file in $(git ls-files 'anim/*.h' 'anim/*.cpp' 'media/*.h' 'media/*.cpp' \
-                             'shell/*.h' 'shell/*.cpp' 'game/*.h' 'game/*.cpp' 2>/dev/null); do
+# Every source file on disk, new ones included; no git needed.
+for file in $(find anim media shell game -maxdepth 1 -name '*.h' -o -name '*.cpp' | sort); do
     case $file in
-    anim/*) check "$file" anim 'anim/[A-Za-z]+\.h' '' ;;
-    media/*) check "$file" media 'media/[A-Za-z]+\.h' "$media_system" ;;
+    anim/*) check "$file" anim 'anim/[A-Za-z0-9_]+\.h' '' ;;
+    media/*) check "$file" media 'media/[A-Za-z0-9_]+\.h' "$media_system" ;;
     shell/*)
         if [[ $file =~ ^($protocol)$ ]]; then
             check "$file" "the screen protocol" "$protocol" ''
         else
-            check "$file" shell 'shell/[A-Za-z]+\.h|media/[A-Za-z]+\.h' "$shell_system"
+            check "$file" shell 'shell/[A-Za-z0-9_]+\.h|media/[A-Za-z0-9_]+\.h' "$shell_system"
         fi
         ;;
-    game/*) check "$file" game "game/[A-Za-z]+\.h|anim/[A-Za-z]+\.h|media/[A-Za-z]+\.h|$game_may_use" '' ;;
+    game/*) check "$file" game "game/[A-Za-z0-9_]+\.h|anim/[A-Za-z0-9_]+\.h|media/[A-Za-z0-9_]+\.h|$game_may_use" '' ;;
     esac
 done
 
