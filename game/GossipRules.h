@@ -18,14 +18,17 @@ void dealCast(Character cast[kCastSize]);
 
 // The crush that a draw c from 0 to 5 gives classmate i while `unloved` may not be
 // liked: c skips i and `unloved`. When i is the unloved one it skips i twice over, so
-// i + 1 is never their crush. That bias is part of the deal a seed gives: with it, one
-// seed deals one cast, the same every time.
+// i + 1 is never their crush (6, for classmate 7): the skip counts oneself and the
+// unloved one as two places to pass, and for the unloved classmate they are one place.
+// The lean touches one classmate of eight and no player can see it within a round,
+// while removing it would make every seed deal a different cast; so the deal keeps it.
 int crushFromDraw(int i, int unloved, int c);
 
 // The listener that a draw l from 0 to 6 gives beside `teller`: only a draw equal to the
-// teller moves on, so the classmate after the teller comes up twice as often, and 7
-// listens only to 6. Gossip thus tends to flow to the next classmate round the class;
-// that lean is part of the round a seed plays, the same every time.
+// teller moves on, so the classmate after the teller comes up twice as often, and
+// classmate 7 hears only from 6. Gossip thus leans toward the next classmate round the
+// class, as it does between neighbours at school; the lean shapes who learns what
+// first, and every seed's round rests on it.
 int listenerFromDraw(int teller, int l);
 
 // True when the rumor's teller knows the subject's crush and so tells it as news rather
