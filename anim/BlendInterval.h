@@ -36,8 +36,7 @@ public:
     // The target jumps to the value at the start of the play (`to` when playing backwards).
     void start() override {
         Interval::start();
-        if (fromTarget)
-            from = (target->*getter)();
+        if (fromTarget) from = (target->*getter)();
         delta = to - from;
         apply();
     }
@@ -48,8 +47,7 @@ public:
     }
 
     bool step(float dt) override {
-        if (!Interval::step(dt))
-            return false;
+        if (!Interval::step(dt)) return false;
         apply();
         return true;
     }
@@ -62,8 +60,7 @@ public:
         else
             // A blend of no length sits at the end of its direction of play.
             progress = rate < 0 ? 0.0f : 1.0f;
-        if (curve)
-            progress = curve->map(progress, this);
+        if (curve) progress = curve->map(progress, this);
         Value value = from + delta * progress;
         (target->*setter)(value);
     }

@@ -15,14 +15,12 @@ public:
     Func(Target* target, Method method) : Interval(0, 1), target(target), method(method) {}
 
     void finish() override {
-        if (!done)
-            (target->*method)();
+        if (!done) (target->*method)();
         Interval::finish();
     }
 
     bool step(float dt) override {
-        if (!Interval::step(dt))
-            return false;
+        if (!Interval::step(dt)) return false;
         (target->*method)();
         return true;
     }

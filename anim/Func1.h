@@ -16,14 +16,12 @@ public:
         : Interval(0, 1), target(target), argument(argument), method(method) {}
 
     void finish() override {
-        if (!done)
-            (target->*method)(argument);
+        if (!done) (target->*method)(argument);
         Interval::finish();
     }
 
     bool step(float dt) override {
-        if (!Interval::step(dt))
-            return false;
+        if (!Interval::step(dt)) return false;
         (target->*method)(argument);
         return true;
     }

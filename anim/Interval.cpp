@@ -29,19 +29,15 @@ void Interval::finish() {
 float Interval::playLength() const { return std::fabs(duration / rate); }
 
 float Interval::timeToEnd() const {
-    if (rate < 0)
-        return -time / rate;
+    if (rate < 0) return -time / rate;
     return (duration - time) / rate;
 }
 
 bool Interval::step(float dt) {
-    if (paused || done || playsLeft == 0)
-        return false;
+    if (paused || done || playsLeft == 0) return false;
     time = time + dt * rate;
-    if (rate < 0 && time < 0)
-        return endPlay(true);
-    if (time > duration)
-        return endPlay(false);
+    if (rate < 0 && time < 0) return endPlay(true);
+    if (time > duration) return endPlay(false);
     return true;
 }
 
@@ -54,8 +50,7 @@ bool Interval::endPlay(bool atStart) {
         playsLeft = 0;
         return true;
     }
-    if (playsLeft != -1)
-        --playsLeft;
+    if (playsLeft != -1) --playsLeft;
     ++playsCompleted;
     // Repeated subtraction, as one would wind a clock back; once time is so large that a
     // duration no longer changes it, the remainder is taken at once rather than looping.

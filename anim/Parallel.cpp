@@ -8,40 +8,33 @@ Parallel::Parallel(Interval* first, ...) : Interval(0, 1) {
     for (Interval* child = first; child; child = va_arg(more, Interval*)) {
         children.emplace_back(child);
         float length = child->playLength();
-        if (length > duration)
-            duration = length;
+        if (length > duration) duration = length;
     }
     va_end(more);
 }
 
 Parallel::~Parallel() {
-    for (std::unique_ptr<Interval>& child : children)
-        child.reset();
+    for (std::unique_ptr<Interval>& child : children) child.reset();
 }
 
 void Parallel::start() {
     Interval::start();
-    for (std::unique_ptr<Interval>& child : children)
-        child->start();
+    for (std::unique_ptr<Interval>& child : children) child->start();
 }
 
 void Parallel::finish() {
     Interval::finish();
     for (std::unique_ptr<Interval>& child : children)
-        if (!child->done)
-            child->finish();
+        if (!child->done) child->finish();
 }
 
 bool Parallel::step(float dt) {
     rate = 1;
     int wrapsBefore = playsCompleted;
-    if (!Interval::step(dt))
-        return false;
+    if (!Interval::step(dt)) return false;
     // The parallel's own clock wrapped into a further play: the children play again.
     if (playsCompleted != wrapsBefore)
-        for (std::unique_ptr<Interval>& child : children)
-            child->start();
-    for (std::unique_ptr<Interval>& child : children)
-        child->step(dt);
+        for (std::unique_ptr<Interval>& child : children) child->start();
+    for (std::unique_ptr<Interval>& child : children) child->step(dt);
     return true;
 }

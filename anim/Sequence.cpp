@@ -13,13 +13,11 @@ Sequence::Sequence(Interval* first, ...) : Interval(0, 1), current(0) {
 }
 
 Sequence::~Sequence() {
-    for (std::unique_ptr<Interval>& child : children)
-        child.reset();
+    for (std::unique_ptr<Interval>& child : children) child.reset();
 }
 
 void Sequence::start() {
-    if (children.empty())
-        return;
+    if (children.empty()) return;
     Interval::start();
     current = 0;
     children[0]->start();
@@ -31,23 +29,18 @@ void Sequence::finish() {
 }
 
 void Sequence::finishRest() {
-    for (int i = current; i < count(); ++i)
-        children[i]->finish();
+    for (int i = current; i < count(); ++i) children[i]->finish();
 }
 
 bool Sequence::step(float dt) {
     // Each pass is one play of the sequence; a play that ends with plays still to run
     // starts the next one and carries the overshoot into it.
     for (;;) {
-        if (paused || done || playsLeft == 0)
-            return false;
-        if (current >= count())
-            return false;
-        if (dt > 0)
-            stepChildren(dt);
+        if (paused || done || playsLeft == 0) return false;
+        if (current >= count()) return false;
+        if (dt > 0) stepChildren(dt);
         time = time + dt;
-        if (!(time > duration) && current < count())
-            return true;
+        if (!(time > duration) && current < count()) return true;
 
         if (current < count()) {
             // The clock ran out while children were still to come. The duration is the
@@ -59,8 +52,7 @@ bool Sequence::step(float dt) {
             current = count();
         }
 
-        if (playsLeft > 0)
-            --playsLeft;
+        if (playsLeft > 0) --playsLeft;
         // Restarting a sequence of no length would hand the same time on again forever,
         // so such a sequence ends its play instead.
         if (playsLeft == 0 || !(duration > 0)) {
@@ -84,14 +76,11 @@ void Sequence::stepChildren(float dt) {
         // its own strict end has not been crossed.
         float toEnd = child->timeToEnd();
         child->step(left);
-        if (left < toEnd)
-            return;
+        if (left < toEnd) return;
         ++current;
-        if (current >= count())
-            return;
+        if (current >= count()) return;
         children[current]->start();
         left = left - toEnd;
-        if (!(left > 0))
-            return;
+        if (!(left > 0)) return;
     }
 }

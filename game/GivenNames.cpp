@@ -3,6 +3,7 @@
 // Pairs of a boy's name and a girl's name, so that a boy's draw k gives entry 2k and a
 // girl's draw k entry 2k + 1. None holds a percent sign, so a name is safe in any
 // formatted text.
+// clang-format off
 const char* const givenNames[] = {
     "James",        "Mary",
     "John",         "Patricia",
@@ -105,6 +106,7 @@ const char* const givenNames[] = {
     "Philip",       "Alexis",
     "Louis",        "Lori",
 };
+// clang-format on
 
 static_assert(sizeof(givenNames) / sizeof(givenNames[0]) == kGivenNameCount,
               "one boy's and one girl's name for each of the 100 draws");

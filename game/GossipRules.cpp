@@ -58,11 +58,9 @@ bool tellsNews(const Character cast[kCastSize], const Rumor& rumor) {
 
 ReplyKind replyTo(const Character cast[kCastSize], const Rumor& rumor) {
     const bool listenerKnows = cast[rumor.listener].knows[rumor.subject];
-    if (tellsNews(cast, rumor))
-        return listenerKnows ? ReplyKind::AlreadyKnew : ReplyKind::Amazed;
+    if (tellsNews(cast, rumor)) return listenerKnows ? ReplyKind::AlreadyKnew : ReplyKind::Amazed;
     if (!listenerKnows) return ReplyKind::DontKnow;
-    return cast[rumor.subject].crush == rumor.guess ? ReplyKind::Confirm
-                                                     : ReplyKind::Contradict;
+    return cast[rumor.subject].crush == rumor.guess ? ReplyKind::Confirm : ReplyKind::Contradict;
 }
 
 void endShownRumor(Character cast[kCastSize], std::vector<Rumor>& rumors, int shown) {

@@ -5,8 +5,9 @@
 
 bool hitSprite(Point3 p, const Sprite& sprite) {
     const float halfW = sprite.scaleX / 2, halfH = sprite.scaleY / 2;
-    return sprite.x - halfW <= p.x && p.x <= sprite.x + halfW &&
-           sprite.y - halfH <= p.y && p.y <= sprite.y + halfH;
+    const bool acrossX = sprite.x - halfW <= p.x && p.x <= sprite.x + halfW;
+    const bool acrossY = sprite.y - halfH <= p.y && p.y <= sprite.y + halfH;
+    return acrossX && acrossY;
 }
 
 bool hitNameRow(Point3 p, const TextSprite& row) {

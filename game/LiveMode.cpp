@@ -164,8 +164,8 @@ void LiveMode::passiveMotion(int x, int y) {
 }
 
 void LiveMode::showVerdict() {
-    conversationText->setText(
-        "%s", verdictText(cast, panel.likerChoice, panel.likedChoice).c_str());
+    conversationText->setText("%s",
+                              verdictText(cast, panel.likerChoice, panel.likedChoice).c_str());
 
     // The sheet becomes the bubble, in the first teller's plain white.
     sheet.setImage(kBubble.picture);

@@ -15,8 +15,7 @@ std::string replyLine(const Character cast[kCastSize], const Rumor& rumor) {
     const Character& subject = cast[rumor.subject];
     switch (rumor.reply) {
     case ReplyKind::Contradict:
-        return formatted("No way! %s likes %s", pronounOf(rumor.subject),
-                         cast[subject.crush].name);
+        return formatted("No way! %s likes %s", pronounOf(rumor.subject), cast[subject.crush].name);
     case ReplyKind::Confirm:
         return formatted("%s totally does!!", pronounOf(rumor.subject));
     case ReplyKind::DontKnow:
@@ -37,6 +36,5 @@ std::string sheetText(const Character cast[kCastSize], const Rumor& rumor) {
     if (tellsNews(cast, rumor))
         return formatted("Did you hear that\n %s likes %s?\n\n%s", subject.name,
                          cast[subject.crush].name, reply.c_str());
-    return formatted("Does %s like %s?\n\n%s", subject.name, cast[rumor.guess].name,
-                     reply.c_str());
+    return formatted("Does %s like %s?\n\n%s", subject.name, cast[rumor.guess].name, reply.c_str());
 }

@@ -31,6 +31,7 @@ std::unique_ptr<Sequence> buildTurn(Target* sheet, Target* text, Cues* cues, boo
     const float sheetFrom = fromLeft ? -kSheetOffstageX : kSheetOffstageX;
     const float sheetTo = -sheetFrom;
     const float textShown = kSheetShownX + kTextFromSheetX;
+    // clang-format off
     return std::make_unique<Sequence>(
         new Interval(kWaitBeforeSlide, 1),
         new Cue(cues, &Cues::playSound, "slide"),
@@ -47,6 +48,7 @@ std::unique_ptr<Sequence> buildTurn(Target* sheet, Target* text, Cues* cues, boo
                       nullptr),
             nullptr),
         new Func<Cues>(cues, &Cues::nextTurn), nullptr);
+    // clang-format on
 }
 
 // The verdict: the bubble and its text fade in together, then "laugh", then

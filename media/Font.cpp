@@ -42,8 +42,8 @@ void uploadGlyph(const FT_Bitmap& bitmap, GLuint texture, int texW, int texH) {
     // A one-texel-wide glyph has 2-byte rows: read the buffer tightly packed.
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texW, texH, 0, GL_LUMINANCE_ALPHA,
-                 GL_UNSIGNED_BYTE, texels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texW, texH, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                 texels.data());
     glPopClientAttrib();
 }
 

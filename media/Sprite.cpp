@@ -29,15 +29,23 @@ void buildUnitQuad() {
 }
 
 Sprite::Sprite()
-    : x(0), y(0), z(0),
-      offsetX(0), offsetY(0), offsetZ(0),
-      scaleX(1), scaleY(1), scaleZ(1),
+    : x(0),
+      y(0),
+      z(0),
+      offsetX(0),
+      offsetY(0),
+      offsetZ(0),
+      scaleX(1),
+      scaleY(1),
+      scaleZ(1),
       rotation(0),
       color{1, 1, 1, 1},
       blend(true),
       hidden(false),
-      texOffsetU(0), texOffsetV(0),
-      texScaleU(1), texScaleV(1),
+      texOffsetU(0),
+      texOffsetV(0),
+      texScaleU(1),
+      texScaleV(1),
       texMatrix(false),
       texture(nullptr),
       displayList(0) {

@@ -2,6 +2,7 @@
 # Installs the Debian packages that Tattlewick needs and that this machine lacks.
 #   scripts/setup.sh          what building, running and testing the game need
 #   scripts/setup.sh assets   also the tools that regenerate the art and sounds
+#   scripts/setup.sh lint     also clang-format, for scripts/check-format.sh
 # A second run on a ready machine installs nothing.
 set -euo pipefail
 
@@ -13,6 +14,9 @@ packages=(
 )
 if [ "${1:-}" = assets ]; then
   packages+=(fonts-comic-neue fontforge librsvg2-bin imagemagick sox libsox-fmt-mp3 lame python3)
+fi
+if [ "${1:-}" = lint ]; then
+  packages+=(clang-format)
 fi
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then

@@ -20,8 +20,7 @@ void* operator new(std::size_t size) {
     ++allocations;
     void* memory = std::malloc(size ? size : 1);
     // Running out of memory ends the program.
-    if (!memory)
-        std::abort();
+    if (!memory) std::abort();
     return memory;
 }
 
@@ -80,8 +79,7 @@ TEST(AllocationTest, RunningAndFinishingATreeAllocatesNothing) {
     finished->finish();
     endless->start();
     endless->playsLeft = -1;
-    for (int frame = 0; frame < 1000; ++frame)
-        endless->step(0.03f);
+    for (int frame = 0; frame < 1000; ++frame) endless->step(0.03f);
     long during = allocations - before;
 
     EXPECT_EQ(during, 0);

@@ -22,6 +22,7 @@ struct BlendCase {
 Event x(float v) { return {"p.x", v}; }
 Event alpha(float v) { return {"p.alpha", v}; }
 
+// clang-format off
 const std::vector<BlendCase> blendCases = {
     {"a fade over 0.5 s in quarter steps",
      [](Prop* p) { return new Blend(p, &Prop::setAlpha, 0.5f, 0, 1, nullptr); },
@@ -72,6 +73,7 @@ const std::vector<BlendCase> blendCases = {
      [](Prop* p) { return new Blend(p, &Prop::setX, 0, -800, 0, nullptr); },
      {startRow(0, {x(0)}), stepRow(0.03f, true, 0, true, {x(0)})}},
 };
+// clang-format on
 
 TEST(BlendIntervalTest, WritesFollowTheClockTables) {
     for (const BlendCase& c : blendCases) {
@@ -91,11 +93,13 @@ TEST(BlendIntervalTest, ChangesOfFromAndToWaitForTheNextStart) {
     runRows(blend, log, {startRow(0, {x(0)}), stepRow(0.5f, true, 0.5f, false, {x(4)})});
     blend.from = 2;
     blend.to = 4;
+    // clang-format off
     // delta is still 8: 2 + 8 * 0.75.
     runRows(blend, log,
             {stepRow(0.25f, true, 0.75f, false, {x(8)}),
              startRow(0, {x(2)}),
              stepRow(0.5f, true, 0.5f, false, {x(3)})});
+    // clang-format on
 }
 
 TEST(BlendIntervalTest, DestroyingARunningBlendLeavesTheProperty) {
@@ -131,11 +135,13 @@ TEST(BlendIntervalTest, ACurveReshapesTheProgressAndDiesWithTheBlend) {
     bool deleted = false;
     SquareCurve* curve = new SquareCurve(&deleted);
     Blend* blend = new Blend(&prop, &Prop::setX, 1, 0, 8, curve);
+    // clang-format off
     runRows(*blend, log,
             {startRow(0, {x(0)}),
              stepRow(0.5f, true, 0.5f, false, {x(2)}),
              stepRow(0.25f, true, 0.75f, false, {x(4.5f)}),
              finishRow(1, {x(8)})});
+    // clang-format on
     EXPECT_EQ(curve->asker, blend);
     EXPECT_FALSE(deleted);
     delete blend;

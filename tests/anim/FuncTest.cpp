@@ -19,6 +19,7 @@ struct CallCase {
 
 Interval* nextTurnFunc(Game* game) { return new Func<Game>(game, &Game::nextTurn); }
 
+// clang-format off
 const std::vector<CallCase> callCases = {
     {"one call on the first positive step, none after",
      nextTurnFunc,
@@ -62,6 +63,7 @@ const std::vector<CallCase> callCases = {
       stepRow(0.5f, true, 0.5f, true, {call("nextTurn")}),
       stepRow(0.5f, false, 0.5f, true, {})}},
 };
+// clang-format on
 
 TEST(FuncTest, CallsFollowTheTables) {
     for (const CallCase& c : callCases) {

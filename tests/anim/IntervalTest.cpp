@@ -27,6 +27,7 @@ struct ClockCase {
     std::vector<ClockRow> rows;
 };
 
+// clang-format off
 const std::vector<ClockCase> clockCases = {
     {"length 0 ends on the first positive step", 0, 1, 1, true,
      {{0.03f, true, 0, true, 0, 0}, {0.03f, false, 0, true, 0, 0}}},
@@ -63,14 +64,14 @@ const std::vector<ClockCase> clockCases = {
     {"repeating length 0 backwards ends too", 0, 5, -1, false,
      {{0.03f, true, 0, true, 0, 0}}},
 };
+// clang-format on
 
 TEST(IntervalTest, StepsFollowTheClockTables) {
     for (const ClockCase& c : clockCases) {
         SCOPED_TRACE(c.name);
         Interval interval(c.duration, c.plays);
         interval.rate = c.rate;
-        if (c.started)
-            interval.start();
+        if (c.started) interval.start();
         for (size_t i = 0; i < c.rows.size(); ++i) {
             const ClockRow& row = c.rows[i];
             SCOPED_TRACE("step " + std::to_string(i + 1));

@@ -135,8 +135,7 @@ TEST(SequenceTest, AChildLandingExactlyOnItsEndIsPassedUnfinished) {
     Sequence sequence(wait(0.5f), nextTurn(t), nullptr);
     Interval* first = sequence.children[0].get();
     sequence.start();
-    for (int i = 0; i < 4; ++i)
-        sequence.step(0.25f);
+    for (int i = 0; i < 4; ++i) sequence.step(0.25f);
     EXPECT_FALSE(first->done);
     EXPECT_EQ(first->time, 0.5f);
 }
@@ -159,10 +158,9 @@ TEST(SequenceTest, TheVerdictFadesThenCallsOnTheSameFrame) {
         EXPECT_EQ(events[1], (Event{"b.alpha", events[0].value}));
     }
     EXPECT_TRUE(verdict.step(0.03f));
-    EXPECT_EQ(t.log.take(), (Events{{"a.alpha", 1},
-                                    {"b.alpha", 1},
-                                    call("playSound laugh"),
-                                    call("finishRound")}));
+    EXPECT_EQ(
+        t.log.take(),
+        (Events{{"a.alpha", 1}, {"b.alpha", 1}, call("playSound laugh"), call("finishRound")}));
     EXPECT_TRUE(verdict.done);
     EXPECT_FALSE(verdict.step(0.03f));
     EXPECT_EQ(t.log.take(), Events{});
@@ -191,8 +189,7 @@ TEST(SequenceTest, DeletingARunningTreeFreesEveryIntervalInOrderAndCallsNothing)
     tree->step(1.5f);
     EXPECT_EQ(t.log.take(), Events{});
     delete tree;
-    EXPECT_EQ(t.log.take(),
-              (Events{call("~first"), call("~left"), call("~right"), call("~last")}));
+    EXPECT_EQ(t.log.take(), (Events{call("~first"), call("~left"), call("~right"), call("~last")}));
 }
 
 TEST(SequenceTest, WithoutChildrenNothingHappens) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/Program.h"
 #include "media/Texture.h"
+#include "media/TextureCache.h"
 #include "shell/Callbacks.h"
 #include "shell/FrameClock.h"
-#include "app/Program.h"
-#include "media/TextureCache.h"
 #include "support/GlContext.h"
 
 namespace {
@@ -52,7 +52,8 @@ TEST_F(ScreensTest, StartScreenShowsSplashThenInstructionsThenTheGame) {
     Texture* splash = s.texture;
 
     // Presses, other buttons and motion change nothing.
-    for (auto [button, state] : {std::pair{kLeft, kDown}, {kRight, kUp}, {kMiddle, kUp}, {kRight, kDown}}) {
+    for (auto [button, state] :
+         {std::pair{kLeft, kDown}, {kRight, kUp}, {kMiddle, kUp}, {kRight, kDown}}) {
         startState.mouse(button, state, 400, 300);
         startState.passiveMotion(10, 10);
         startState.motion(10, 10);

@@ -16,11 +16,11 @@
 #include <thread>
 #include <vector>
 
+#include "app/Program.h"
 #include "game/GossipRules.h"
 #include "media/Font.h"
 #include "shell/Callbacks.h"
 #include "shell/FrameClock.h"
-#include "app/Program.h"
 #include "support/GameProcess.h"
 #include "support/GlContext.h"
 
@@ -40,8 +40,7 @@ void report(const char* what, std::vector<double> samples, const char* unit) {
     }
     std::sort(samples.begin(), samples.end());
     std::printf("  %-44s median %9.2f %s   (min %.2f, max %.2f, %zu runs)\n", what,
-                samples[samples.size() / 2], unit, samples.front(), samples.back(),
-                samples.size());
+                samples[samples.size() / 2], unit, samples.front(), samples.back(), samples.size());
 }
 
 // A /proc/PID/status figure such as "VmHWM", in MiB; -1 when it can't be read.
@@ -49,7 +48,8 @@ double statusMiB(pid_t pid, const std::string& field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind(field + ":", 0) == 0) return std::atof(line.c_str() + field.size() + 1) / 1024.0;
+        if (line.rfind(field + ":", 0) == 0)
+            return std::atof(line.c_str() + field.size() + 1) / 1024.0;
     }
     return -1;
 }
@@ -74,7 +74,8 @@ void programFigures(int runs) {
         GameProcess game;
         const auto start = Clock::now();
         if (!game.start(TATTLEWICK_DATA_DIR) || !game.waitForWindow("Tattlewick")) {
-            std::printf("  run %d: the game did not open its window\n%s\n", run, game.output().c_str());
+            std::printf("  run %d: the game did not open its window\n%s\n", run,
+                        game.output().c_str());
             continue;
         }
         toWindow.push_back(millisSince(start));

@@ -32,16 +32,15 @@ TEST_F(GameTest, PlaysARoundWithEveryDataFileMissing) {
     ASSERT_TRUE(game.waitForOutputLine("ERROR: No sample associated with laugh")) << game.output();
     EXPECT_EQ(game.countOutputLines("ERROR: No sample associated with bg"), 1) << game.output();
     game.click(windowPoint(0, 200));
-    EXPECT_TRUE(pollUntil(
-        [&] { return game.countOutputLines("ERROR: No sample associated with bg") == 2; },
-        GameProcess::kPatience))
+    EXPECT_TRUE(
+        pollUntil([&] { return game.countOutputLines("ERROR: No sample associated with bg") == 2; },
+                  GameProcess::kPatience))
         << game.output();
 
     game.key(XK_Escape);
     EXPECT_EQ(game.waitForExit(), std::optional<int>(0)) << game.output();
-    for (const char* once : {"FT_New_Face failed loading font ./comic.ttf",
-                             "Couldn't load texture ./img/splash.jpg",
-                             "Couldn't load texture ./img/paper.png",
-                             "Couldn't load sound ./sounds/bg.mp3"})
+    for (const char* once :
+         {"FT_New_Face failed loading font ./comic.ttf", "Couldn't load texture ./img/splash.jpg",
+          "Couldn't load texture ./img/paper.png", "Couldn't load sound ./sounds/bg.mp3"})
         EXPECT_EQ(game.countOutputLines(once), 1) << once << "\n" << game.output();
 }

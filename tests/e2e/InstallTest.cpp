@@ -28,8 +28,7 @@ TEST_F(GameTest, TheInstalledLauncherStartsTheGameInItsDataFolder) {
     const std::string prefix = data.path();
     ASSERT_FALSE(prefix.empty());
     const std::string install = std::string("'") + CMAKE_COMMAND + "' --install '" +
-                                TATTLEWICK_BUILD_DIR + "' --prefix '" + prefix +
-                                "' >/dev/null";
+                                TATTLEWICK_BUILD_DIR + "' --prefix '" + prefix + "' >/dev/null";
     ASSERT_EQ(std::system(install.c_str()), 0) << install;
 
     const std::string launcher = prefix + "/bin/tattlewick";

@@ -27,9 +27,15 @@ protected:
 
     // The chalkboard band above where the sheet's text starts and the bubble's top, and a
     // strip of the play-again button between its arrow and its words.
-    static double boardShowing(const Screenshot& s) { return fraction(s, 260, 110, 540, 160, isBoard); }
-    static double sheetShowing(const Screenshot& s) { return fraction(s, 260, 110, 540, 160, isLight); }
-    static double playAgainShowing(const Screenshot& s) { return fraction(s, 330, 480, 330, 510, isTeal); }
+    static double boardShowing(const Screenshot& s) {
+        return fraction(s, 260, 110, 540, 160, isBoard);
+    }
+    static double sheetShowing(const Screenshot& s) {
+        return fraction(s, 260, 110, 540, 160, isLight);
+    }
+    static double playAgainShowing(const Screenshot& s) {
+        return fraction(s, 330, 480, 330, 510, isTeal);
+    }
 
     // Size of the audio file now, in bytes.
     long audioSize() const;

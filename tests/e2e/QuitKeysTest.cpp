@@ -32,12 +32,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, QuitKey,
 // Keys near the quitting ones reach the screen, which ignores them.
 TEST_F(SolidStartScreen, OtherKeysDoNotEndTheGame) {
     const Chord others[] = {
-        {"q", XK_q, {}},
-        {"Shift+q", XK_q, {XK_Shift_L}},
-        {"Alt+q", XK_q, {XK_Alt_L}},
-        {"F4", XK_F4, {}},
-        {"Ctrl+F4", XK_F4, {XK_Control_L}},
-        {"Shift+F4", XK_F4, {XK_Shift_L}},
+        {"q", XK_q, {}},   {"Shift+q", XK_q, {XK_Shift_L}},    {"Alt+q", XK_q, {XK_Alt_L}},
+        {"F4", XK_F4, {}}, {"Ctrl+F4", XK_F4, {XK_Control_L}}, {"Shift+F4", XK_F4, {XK_Shift_L}},
     };
     for (const Chord& chord : others) game.key(chord.key, chord.modifiers);
     // The click queues behind the keys: once it has shown the instructions, the game

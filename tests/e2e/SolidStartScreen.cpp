@@ -21,8 +21,9 @@ bool SolidStartScreen::afterResizeShows(Rgb colour) {
     // Until the game has handled the reshape it draws into the old 800 by 600 corner
     // only, so the first frame that is one colour all over comes after it.
     Screenshot shot;
-    if (!game.waitForScreen([](const Screenshot& s) { return s.width() == 1000 && fills(s, s.centre()); },
-                            GameProcess::kPatience, &shot)) {
+    if (!game.waitForScreen(
+            [](const Screenshot& s) { return s.width() == 1000 && fills(s, s.centre()); },
+            GameProcess::kPatience, &shot)) {
         ADD_FAILURE() << "no frame filled the resized window; top right " << shot.pixel(999, 0);
         return false;
     }

@@ -59,7 +59,9 @@ TEST_F(GameTest, MissingSplashDrawsAFlatWhiteQuadAndIsReportedOnce) {
     EXPECT_TRUE(game.waitForOutputLine("Couldn't load texture ./img/splash.jpg"));
     Screenshot shot;
     EXPECT_TRUE(game.waitForScreen(
-        [](const Screenshot& s) { return s.allCloseTo(Rgb{255, 255, 255}, 0); },
+        [](const Screenshot& s) {
+            return s.allCloseTo(Rgb{255, 255, 255}, 0);
+        },
         GameProcess::kPatience, &shot))
         << "centre " << shot.centre() << ", corner " << shot.pixel(0, 0);
     game.saveScreenshot(currentTestName());

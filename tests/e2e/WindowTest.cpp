@@ -13,7 +13,8 @@ TEST_F(SolidStartScreen, OpensAnEightHundredBySixHundredWindowFilledWithTheSplas
     game.saveScreenshot(currentTestName());
     EXPECT_EQ(game.countOutputLines("Loaded texture ./img/splash.jpg"), 1) << game.output();
     // The class the installed menu entry matches, so the desktop shows the game's icon.
-    EXPECT_EQ(game.windowClass(), (std::pair<std::string, std::string>{"tattlewick", "Tattlewick"}));
+    EXPECT_EQ(game.windowClass(),
+              (std::pair<std::string, std::string>{"tattlewick", "Tattlewick"}));
 }
 
 // Whatever size the window is dragged to, the game asks for a height of three quarters
@@ -28,7 +29,8 @@ TEST_F(SolidStartScreen, ResizeKeepsFourToThreeAndThePictureFillsTheWindow) {
         {1001, 751, 1001, 750},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "resized to " << c.askedWidth << " by " << c.askedHeight);
+        SCOPED_TRACE(testing::Message()
+                     << "resized to " << c.askedWidth << " by " << c.askedHeight);
         game.resize(c.askedWidth, c.askedHeight);
         ASSERT_TRUE(game.waitForSize(c.width, c.height))
             << "the window is " << game.geometry().width << " by " << game.geometry().height;

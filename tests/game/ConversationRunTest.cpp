@@ -26,12 +26,24 @@ void expectAnswerFits(const Character known[kCastSize], const Rumor& r) {
     const bool listenerKnew = known[r.listener].knows[r.subject];
     const bool rightGuess = known[r.subject].crush == r.guess;
     switch (r.reply) {
-    case ReplyKind::AlreadyKnew: EXPECT_TRUE(tellerKnew && listenerKnew); break;
-    case ReplyKind::Amazed: EXPECT_TRUE(tellerKnew && !listenerKnew); break;
-    case ReplyKind::Confirm: EXPECT_TRUE(!tellerKnew && listenerKnew && rightGuess); break;
-    case ReplyKind::Contradict: EXPECT_TRUE(!tellerKnew && listenerKnew && !rightGuess); break;
-    case ReplyKind::DontKnow: EXPECT_TRUE(!tellerKnew && !listenerKnew); break;
-    case ReplyKind::Pending: ADD_FAILURE() << "not answered"; break;
+    case ReplyKind::AlreadyKnew:
+        EXPECT_TRUE(tellerKnew && listenerKnew);
+        break;
+    case ReplyKind::Amazed:
+        EXPECT_TRUE(tellerKnew && !listenerKnew);
+        break;
+    case ReplyKind::Confirm:
+        EXPECT_TRUE(!tellerKnew && listenerKnew && rightGuess);
+        break;
+    case ReplyKind::Contradict:
+        EXPECT_TRUE(!tellerKnew && listenerKnew && !rightGuess);
+        break;
+    case ReplyKind::DontKnow:
+        EXPECT_TRUE(!tellerKnew && !listenerKnew);
+        break;
+    case ReplyKind::Pending:
+        ADD_FAILURE() << "not answered";
+        break;
     }
 }
 
@@ -39,10 +51,13 @@ void expectAnswerFits(const Character known[kCastSize], const Rumor& r) {
 int learnerOf(const Rumor& r) {
     switch (r.reply) {
     case ReplyKind::Contradict:
-    case ReplyKind::Confirm: return r.teller;
+    case ReplyKind::Confirm:
+        return r.teller;
     case ReplyKind::Amazed:
-    case ReplyKind::AlreadyKnew: return r.listener;
-    default: return -1;
+    case ReplyKind::AlreadyKnew:
+        return r.listener;
+    default:
+        return -1;
     }
 }
 

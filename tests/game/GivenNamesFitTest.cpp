@@ -23,7 +23,8 @@ TEST(GivenNamesFitTest, EveryNameFitsThePanelColumn) {
     for (const char* name : givenNames) {
         long pixels = 0;
         for (const char* c = name; *c; ++c) {
-            ASSERT_EQ(0, FT_Load_Glyph(face, FT_Get_Char_Index(face, static_cast<unsigned char>(*c)), 0));
+            ASSERT_EQ(0, FT_Load_Glyph(face,
+                                       FT_Get_Char_Index(face, static_cast<unsigned char>(*c)), 0));
             pixels += face->glyph->advance.x >> 6;
         }
         EXPECT_LE(pixels * kRowScale / kFontSize, kRoom) << name;

@@ -66,6 +66,7 @@ struct LessonCase {
 };
 
 // teller 2 tells/asks listener 5 about subject 6.
+// clang-format off
 const LessonCase kLessonCases[] = {
     {ReplyKind::Contradict, 2},
     {ReplyKind::Confirm, 2},
@@ -73,6 +74,7 @@ const LessonCase kLessonCases[] = {
     {ReplyKind::Amazed, 5},
     {ReplyKind::AlreadyKnew, 5},
 };
+// clang-format on
 
 // Ending a shown answer passes on exactly one flag (none for "I don't know") and takes
 // the rumor out of the queue from the middle, the others keeping their order.
@@ -152,6 +154,7 @@ struct ChoiceCase {
 };
 
 TEST(RumorRules, ChoosesTheOldestReadyRumor) {
+    // clang-format off
     const ChoiceCase cases[] = {
         {{}, -1},
         {{1, 29}, -1},
@@ -160,6 +163,7 @@ TEST(RumorRules, ChoosesTheOldestReadyRumor) {
         {{3, 0, 0}, 1},
         {{2, -1, 0}, 1},
     };
+    // clang-format on
     for (const ChoiceCase& c : cases) {
         std::vector<Rumor> rumors;
         for (int countdown : c.countdowns) {
@@ -180,6 +184,7 @@ struct TickCase {
 // The countdown counts ticks: any positive delta takes one off, none goes below zero,
 // and a pending rumor's countdown is left alone.
 TEST(RumorRules, CountdownFallsByOnePerTick) {
+    // clang-format off
     const TickCase cases[] = {
         {29, ReplyKind::Confirm, 0.03f, 28},
         {12, ReplyKind::Amazed, 0.016f, 11},
@@ -189,6 +194,7 @@ TEST(RumorRules, CountdownFallsByOnePerTick) {
         {29, ReplyKind::Confirm, 1e-7f, 28},
         {7, ReplyKind::Pending, 0.03f, 7},
     };
+    // clang-format on
     for (const TickCase& c : cases) {
         std::vector<Rumor> rumors = {Rumor{0, 1, 2, 3, c.reply}, Rumor{4, 5, 6, 7, c.reply}};
         rumors[0].countdown = c.countdown;
@@ -207,9 +213,12 @@ TEST(RumorRules, ListenerDrawFavoursTheClassmateAfterTheTeller) {
         for (int l = 0; l < 7; ++l) ++count[listenerFromDraw(teller, l)];
         for (int x = 0; x < kCastSize; ++x) {
             int expected = 1;
-            if (x == teller) expected = 0;
-            else if (x == 7) expected = teller == 6 ? 1 : 0;
-            else if (x == teller + 1) expected = 2;
+            if (x == teller)
+                expected = 0;
+            else if (x == 7)
+                expected = teller == 6 ? 1 : 0;
+            else if (x == teller + 1)
+                expected = 2;
             EXPECT_EQ(count[x], expected) << "teller " << teller << " listener " << x;
         }
     }

@@ -19,12 +19,9 @@ std::unique_ptr<Sequence> conversationTurn(Prop* sheet, Prop* text, Game* game) 
 
 // Where the sheet should be t seconds into the turn, free of rounding.
 double idealSheetX(double t) {
-    if (t < 4)
-        return -800 + 400 * (t - 2);
-    if (t < 7)
-        return 0;
-    if (t < 9)
-        return 400 * (t - 7);
+    if (t < 4) return -800 + 400 * (t - 2);
+    if (t < 7) return 0;
+    if (t < 9) return 400 * (t - 7);
     return 800;
 }
 
@@ -101,8 +98,7 @@ TEST(ConversationTurnTest, DeletingATurnHalfwayCallsNothingAndLeavesTheSheet) {
     Prop text("text", &t.log);
     Sequence* turn = conversationTurn(&sheet, &text, &t.game).release();
     turn->start();
-    for (int frame = 1; frame <= 100; ++frame)
-        turn->step(0.03f);
+    for (int frame = 1; frame <= 100; ++frame) turn->step(0.03f);
     t.log.take();
     float sheetX = sheet.x;
     delete turn;
@@ -153,10 +149,10 @@ TEST(TurnBuilderTest, TheVerdictFadesInThenLaughsThenEndsTheRound) {
         EXPECT_EQ(text.alpha, bubble.alpha);
     }
     verdict->step(0.03f);
-    EXPECT_EQ(t.log.take(), (Events{{"bubble.alpha", 1},
-                                    {"text.alpha", 1},
-                                    {"playSound laugh", 0},
-                                    {"finishRound", 0}}));
+    EXPECT_EQ(
+        t.log.take(),
+        (Events{
+            {"bubble.alpha", 1}, {"text.alpha", 1}, {"playSound laugh", 0}, {"finishRound", 0}}));
     EXPECT_TRUE(verdict->done);
 }
 

@@ -10,7 +10,6 @@ namespace {
 // Ticks of kFrameDeltaCap into a turn's animation, counted from the tick that made it run.
 int at(float seconds) { return static_cast<int>(seconds / kFrameDeltaCap + 0.5f); }
 
-
 }  // namespace
 
 class ConversationTest : public LiveTest {
@@ -194,11 +193,12 @@ TEST_F(ConversationTest, TheSheetCarriesTheQuestionOrTheNewsWithTheReply) {
 struct SlideFrame {
     float seconds;
     float sheetX;  // with the rumor's side set; mirrored when clear
-    float textX;   // with the side set
+    float textX;  // with the side set
     float textXClear;
 };
 
 // Key frames of one turn after enter, at whole ticks: parked off-screen, sliding in, holding, sliding out.
+// clang-format off
 const SlideFrame kFrames[] = {
     {1.5f, -8000, -8000, -8000},
     {2.4f, -640, -840, 440},
@@ -209,6 +209,7 @@ const SlideFrame kFrames[] = {
     {8.1f, 440, 240, -640},
     {8.94f, 776, 576, -976},
 };
+// clang-format on
 
 class SheetSlide : public ConversationTest, public ::testing::WithParamInterface<bool> {};
 
@@ -228,8 +229,9 @@ TEST_P(SheetSlide, MovesThroughItsKeyFrames) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sides, SheetSlide, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "FromTheLeft" : "FromTheRight"; });
+INSTANTIATE_TEST_SUITE_P(Sides, SheetSlide, ::testing::Bool(), [](const auto& info) {
+    return info.param ? "FromTheLeft" : "FromTheRight";
+});
 
 TEST_F(ConversationTest, ASlideSoundsAsTheSheetStartsEachWay) {
     showOnly(Rumor{1, 2, 3, 4, ReplyKind::Pending, true});

@@ -96,7 +96,8 @@ protected:
             if (i < 8) rows.push_back(live.panel.likedRows[i].get());
             for (TextSprite* row : rows) {
                 ASSERT_NE(row, nullptr);
-                EXPECT_EQ(row->lines, std::vector<std::string>{i < 8 ? live.cast[i].name : "No one"});
+                EXPECT_EQ(row->lines,
+                          std::vector<std::string>{i < 8 ? live.cast[i].name : "No one"});
                 EXPECT_EQ(rgba(row->color), black);
             }
         }
@@ -238,8 +239,8 @@ TEST_F(LayoutTest, DisplayDrawsThePhasesPictures) {
         s->blend = false;
     }
     live.guessButton.color[0] = 0;  // cyan
-    live.panel.chooseBox.color[1] = 0;    // magenta
-    live.playAgain.color[2] = 0;    // yellow
+    live.panel.chooseBox.color[1] = 0;  // magenta
+    live.playAgain.color[2] = 0;  // yellow
     const auto is = [](std::array<unsigned char, 4> p, int r, int g, int b) {
         return p[0] == r && p[1] == g && p[2] == b;
     };

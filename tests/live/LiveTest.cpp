@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/Program.h"
 #include "game/Layout.h"
 #include "media/Font.h"
 #include "media/Texture.h"
 #include "shell/FrameClock.h"
-#include "app/Program.h"
 #include "support/HandCast.h"
 
 namespace {

@@ -172,7 +172,9 @@ TEST_F(PanelTest, RowsShowHoverThenChoiceThenBlack) {
     moveTo(over.x, over.y);
     for (int i = 0; i < 9; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(rgba(live.panel.likerRows[i]->color), i == 5 ? kHovered : i == 3 ? kChosen : kPlain);
+        EXPECT_EQ(rgba(live.panel.likerRows[i]->color), i == 5   ? kHovered
+                                                        : i == 3 ? kChosen
+                                                                 : kPlain);
         if (i < 8) {
             EXPECT_EQ(rgba(live.panel.likedRows[i]->color), i == 6 ? kChosen : kPlain);
         }

@@ -18,8 +18,8 @@
 
 #include "media/SoundBank.h"
 #include "support/GlContext.h"
-#include "support/StdoutCapture.h"
 #include "support/Polling.h"
+#include "support/StdoutCapture.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void writeTone(const std::string& path, double secondsLong) {
 // Where the loud part of an output lies, in frames from the start of the file.
 struct Heard {
     long first = -1;  // first non-silent frame, -1 if none
-    long last = -1;   // last non-silent frame
+    long last = -1;  // last non-silent frame
     long frames = 0;  // frames read
     long longestGap = 0;  // longest run of silent frames between first and last
 };
@@ -105,7 +105,7 @@ protected:
     static long bytesFor(double secondsLong) { return static_cast<long>(secondsLong * kRate) * 4; }
 
     long outputBytes() const {
-        struct stat st{};
+        struct stat st {};
         return stat(output_.c_str(), &st) == 0 ? static_cast<long>(st.st_size) : 0;
     }
 
@@ -130,8 +130,10 @@ protected:
                 ++gap;
                 continue;
             }
-            if (h.first < 0) h.first = f;
-            else if (gap > h.longestGap) h.longestGap = gap;
+            if (h.first < 0)
+                h.first = f;
+            else if (gap > h.longestGap)
+                h.longestGap = gap;
             h.last = f;
             gap = 0;
         }
@@ -226,7 +228,8 @@ TEST_F(SoundBankTest, PlayReportsMissingSamplesAndUnknownNames) {
         {"laugh", "ERROR: No sample associated with laugh\n"},
         {"Laugh", "ERROR: Sample Laugh not found\n"},
         // The empty name matches the 29 slots never filled.
-        {"", [] {
+        {"",
+         [] {
              std::string s;
              for (int i = 0; i < 29; ++i) s += "ERROR: No sample associated with \n";
              return s + "ERROR: Sample  not found\n";
@@ -279,7 +282,8 @@ TEST_F(SoundBankTest, StopAllLeavesAChannelThatAnotherSoundTookOver) {
 
     bank_.stopAll();
     EXPECT_EQ(Mix_Playing(latest), 0);
-    EXPECT_EQ(Mix_Playing(slideChannel), 1) << "the slide's slot cut the loop that took its channel";
+    EXPECT_EQ(Mix_Playing(slideChannel), 1)
+        << "the slide's slot cut the loop that took its channel";
 }
 
 TEST_F(SoundBankTest, WithoutADeviceSoundIsOffAndEverythingElseWorks) {
@@ -319,8 +323,10 @@ TEST_F(SoundBankTest, WithoutASoundCardOnlyTheBanksLineIsPrinted) {
 TEST_F(SoundBankTest, TheGamesOwnSoundsLoadAndPlay) {
     const std::string sounds = TATTLEWICK_DATA_DIR "/sounds/";
     for (const char* file : {"bg.mp3", "slide.mp3", "laugh.mp3"})
-        if (access((sounds + file).c_str(), R_OK) != 0) GTEST_SKIP() << "no " << sounds << file << " yet";
-    const std::string bg = sounds + "bg.mp3", slide = sounds + "slide.mp3", laugh = sounds + "laugh.mp3";
+        if (access((sounds + file).c_str(), R_OK) != 0)
+            GTEST_SKIP() << "no " << sounds << file << " yet";
+    const std::string bg = sounds + "bg.mp3", slide = sounds + "slide.mp3",
+                      laugh = sounds + "laugh.mp3";
     open();
     StdoutCapture out;
     bank_.loadLoop(bg.c_str(), "bg");

@@ -9,8 +9,8 @@
 #include "media/Texture.h"
 #include "media/TextureCache.h"
 #include "support/GlContext.h"
-#include "support/StdoutCapture.h"
 #include "support/RgbaImage.h"
+#include "support/StdoutCapture.h"
 
 namespace {
 

@@ -133,8 +133,14 @@ TEST_F(DispatchDeathTest, EscAndCtrlQQuitWithCodeZeroBeforeTheScreenSeesThem) {
 TEST_F(DispatchTest, IdleAdvancesTheClockBeforeTheScreen) {
     // A clock whose counter moves 10 ms per read: the screen must see this tick's delta.
     static std::int64_t ticks = 0;
-    queryCounterFrequency = [](std::int64_t* f) { *f = 1000; return true; };
-    queryCounter = [](std::int64_t* t) { *t = (ticks += 10); return true; };
+    queryCounterFrequency = [](std::int64_t* f) {
+        *f = 1000;
+        return true;
+    };
+    queryCounter = [](std::int64_t* t) {
+        *t = (ticks += 10);
+        return true;
+    };
     elapsedMillis = [] { return 1; };
     ensureGlContext();
     RecordingState a("a", &log);

@@ -34,7 +34,7 @@ TEST(FrameClockTest, CounterDeltasAreCappedOnlyAboveThreeHundredths) {
     } steps[] = {
         {500'000'000, 0.03f},  // a stall
         {10'000'000, 0.01f},
-        {30'000'000, 0.03f},   // exactly the cap stays
+        {30'000'000, 0.03f},  // exactly the cap stays
         {0, 0.0f},
         {2'000'000'000, 0.03f},
     };

@@ -10,8 +10,10 @@
 
 DataFolder::DataFolder() {
     char pattern[] = "/tmp/tattlewick-data-XXXXXX";
-    if (mkdtemp(pattern)) path_ = pattern;
-    else std::printf("DataFolder: can't make a folder under /tmp\n");
+    if (mkdtemp(pattern))
+        path_ = pattern;
+    else
+        std::printf("DataFolder: can't make a folder under /tmp\n");
 }
 
 DataFolder::~DataFolder() {

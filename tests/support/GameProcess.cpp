@@ -206,10 +206,12 @@ bool GameProcess::waitForWindow(const std::string& title, Millis timeout) {
         return false;
     XMoveWindow(x_, window_, kWindowLeft, kWindowTop);
     sync();
-    if (!pollUntil([&] {
-            const Geometry now = geometry();
-            return now.x == kWindowLeft && now.y == kWindowTop;
-        }, timeout))
+    if (!pollUntil(
+            [&] {
+                const Geometry now = geometry();
+                return now.x == kWindowLeft && now.y == kWindowTop;
+            },
+            timeout))
         return false;
     focus();
     return true;
@@ -328,10 +330,12 @@ std::pair<std::string, std::string> GameProcess::windowClass() const {
 }
 
 bool GameProcess::waitForSize(int width, int height, Millis timeout) {
-    return pollUntil([&] {
-        const Geometry now = geometry();
-        return now.width == width && now.height == height;
-    }, timeout);
+    return pollUntil(
+        [&] {
+            const Geometry now = geometry();
+            return now.width == width && now.height == height;
+        },
+        timeout);
 }
 
 Screenshot GameProcess::screenshot() const {
@@ -358,13 +362,15 @@ Screenshot GameProcess::screenshot() const {
     return Screenshot(size.width, size.height, std::move(rgb));
 }
 
-bool GameProcess::waitForScreen(const std::function<bool(const Screenshot&)>& done,
-                                Millis timeout, Screenshot* last) {
+bool GameProcess::waitForScreen(const std::function<bool(const Screenshot&)>& done, Millis timeout,
+                                Screenshot* last) {
     Screenshot shot;
-    const bool seen = pollUntil([&] {
-        shot = screenshot();
-        return !shot.empty() && done(shot);
-    }, timeout);
+    const bool seen = pollUntil(
+        [&] {
+            shot = screenshot();
+            return !shot.empty() && done(shot);
+        },
+        timeout);
     if (last) *last = std::move(shot);
     return seen;
 }
@@ -387,8 +393,10 @@ std::string GameProcess::saveScreenshot(const std::string& name) const {
 bool GameProcess::reap(int options) {
     int status = 0;
     if (waitpid(pid_, &status, options) != pid_) return false;
-    if (WIFEXITED(status)) exitCode_ = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status)) exitCode_ = 128 + WTERMSIG(status);
+    if (WIFEXITED(status))
+        exitCode_ = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status))
+        exitCode_ = 128 + WTERMSIG(status);
     return true;
 }
 
@@ -400,6 +408,4 @@ std::optional<int> GameProcess::waitForExit(Millis timeout) {
     return exitCode_;
 }
 
-bool GameProcess::running() {
-    return pid_ > 0 && !exitCode_ && !reap(WNOHANG);
-}
+bool GameProcess::running() { return pid_ > 0 && !exitCode_ && !reap(WNOHANG); }

@@ -97,9 +97,7 @@ struct Row {
     Events events;
 };
 
-inline Row startRow(float time, Events events) {
-    return {Op::Start, 0, true, time, false, events};
-}
+inline Row startRow(float time, Events events) { return {Op::Start, 0, true, time, false, events}; }
 inline Row stepRow(float dt, bool result, float time, bool done, Events events) {
     return {Op::Step, dt, result, time, done, events};
 }

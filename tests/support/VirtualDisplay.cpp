@@ -37,8 +37,9 @@ bool VirtualDisplay::start() {
     char screenSize[] = "1280x1024x24";
     char noListen[] = "-nolisten";
     char tcp[] = "tcp";
-    char* argv[] = {xvfb, displayFd, const_cast<char*>(fdText.c_str()), screen, screenNumber,
-                    screenSize, noListen, tcp, nullptr};
+    char* argv[] = {xvfb,     displayFd,    const_cast<char*>(fdText.c_str()),
+                    screen,   screenNumber, screenSize,
+                    noListen, tcp,          nullptr};
 
     pid_ = fork();
     if (pid_ == 0) {
@@ -60,7 +61,8 @@ bool VirtualDisplay::start() {
     }
 
     std::string number;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kStartTimeoutMs);
     bool ended = false;
     while (!ended && number.find('\n') == std::string::npos) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -69,8 +71,10 @@ bool VirtualDisplay::start() {
         if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) break;
         char buffer[32];
         const ssize_t got = read(fds[0], buffer, sizeof buffer);
-        if (got <= 0) ended = true;
-        else number.append(buffer, static_cast<size_t>(got));
+        if (got <= 0)
+            ended = true;
+        else
+            number.append(buffer, static_cast<size_t>(got));
     }
     close(fds[0]);
     const size_t newline = number.find('\n');
