@@ -16,25 +16,25 @@ standard='^[a-z_0-9]+$'
 
 failures=0
 fail() {
-    echo "$1: includes $2, which $3 may not use"
-    failures=$((failures + 1))
+  echo "$1: includes $2, which $3 may not use"
+  failures=$((failures + 1))
 }
 
 # check FILE LAYER PROJECT_PATTERN SYSTEM_PATTERN
 # Project headers ("...") must match PROJECT_PATTERN, system headers (<...>) the
 # standard ones or SYSTEM_PATTERN.
 check() {
-    local file=$1 layer=$2 project=$3 system=$4 line header
-    while IFS= read -r line; do
-        if [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
-            header=${BASH_REMATCH[1]}
-            [[ $header =~ ^($project)$ ]] || fail "$file" "\"$header\"" "$layer"
-        elif [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]+)\> ]]; then
-            header=${BASH_REMATCH[1]}
-            [[ $header =~ $standard ]] && continue
-            [[ -n $system && $header =~ ^($system)$ ]] || fail "$file" "<$header>" "$layer"
-        fi
-    done < "$file"
+  local file=$1 layer=$2 project=$3 system=$4 line header
+  while IFS= read -r line; do
+    if [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]]; then
+      header=${BASH_REMATCH[1]}
+      [[ $header =~ ^($project)$ ]] || fail "$file" "\"$header\"" "$layer"
+    elif [[ $line =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\<([^\>]+)\> ]]; then
+      header=${BASH_REMATCH[1]}
+      [[ $header =~ $standard ]] && continue
+      [[ -n $system && $header =~ ^($system)$ ]] || fail "$file" "<$header>" "$layer"
+    fi
+  done < "$file"
 }
 
 media_system='GL/gl\.h|IL/[a-z]+\.h|ft2build\.h|SDL2/[A-Za-z_]+\.h|dlfcn\.h'
@@ -42,22 +42,22 @@ shell_system='GL/(gl|glu|glut|freeglut|glx)\.h|X11/[A-Za-z0-9_]+\.h'
 
 # Every source file on disk, new ones included; no git needed.
 for file in $(find anim media shell game -maxdepth 1 -name '*.h' -o -name '*.cpp' | sort); do
-    case $file in
-    anim/*) check "$file" anim 'anim/[A-Za-z0-9_]+\.h' '' ;;
-    media/*) check "$file" media 'media/[A-Za-z0-9_]+\.h' "$media_system" ;;
-    shell/*)
-        if [[ $file =~ ^($protocol)$ ]]; then
-            check "$file" "the screen protocol" "$protocol" ''
-        else
-            check "$file" shell 'shell/[A-Za-z0-9_]+\.h|media/[A-Za-z0-9_]+\.h' "$shell_system"
-        fi
-        ;;
-    game/*) check "$file" game "game/[A-Za-z0-9_]+\.h|anim/[A-Za-z0-9_]+\.h|media/[A-Za-z0-9_]+\.h|$game_may_use" '' ;;
-    esac
+  case $file in
+  anim/*) check "$file" anim 'anim/[A-Za-z0-9_]+\.h' '' ;;
+  media/*) check "$file" media 'media/[A-Za-z0-9_]+\.h' "$media_system" ;;
+  shell/*)
+    if [[ $file =~ ^($protocol)$ ]]; then
+      check "$file" "the screen protocol" "$protocol" ''
+    else
+      check "$file" shell 'shell/[A-Za-z0-9_]+\.h|media/[A-Za-z0-9_]+\.h' "$shell_system"
+    fi
+    ;;
+  game/*) check "$file" game "game/[A-Za-z0-9_]+\.h|anim/[A-Za-z0-9_]+\.h|media/[A-Za-z0-9_]+\.h|$game_may_use" '' ;;
+  esac
 done
 
 if [ "$failures" -gt 0 ]; then
-    echo "$failures include(s) across the layering"
-    exit 1
+  echo "$failures include(s) across the layering"
+  exit 1
 fi
 echo "layering: every include is allowed"
