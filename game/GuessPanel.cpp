@@ -11,13 +11,9 @@ const float kHovered[4] = {0.8f, 0.8f, 0, 1};
 const float kChosen[4] = {0, 0, 1, 1};
 const float kPlain[4] = {0, 0, 0, 1};
 
-void setColour(Sprite& sprite, const float rgba[4]) {
-    for (int i = 0; i < 4; ++i) sprite.color[i] = rgba[i];
-}
-
 std::unique_ptr<TextSprite> makeRow(const char* text, float x, float y) {
     auto row = std::make_unique<TextSprite>(defaultFont);
-    setColour(*row, kPlain);
+    row->setColour(kPlain);
     row->scaleX = row->scaleY = row->scaleZ = kRowSize;
     row->setText("%s", text);
     row->x = x;
@@ -64,7 +60,7 @@ void GuessPanel::draw() {
 
 void GuessPanel::hover(Point3 p) {
     auto colourRow = [&p](TextSprite& row, int index, int choice) {
-        setColour(row, hitNameRow(p, row) ? kHovered : index == choice ? kChosen : kPlain);
+        row.setColour(hitNameRow(p, row) ? kHovered : index == choice ? kChosen : kPlain);
     };
     for (int i = 0; i < kLikerRowCount; ++i)
         if (likerRows[i]) colourRow(*likerRows[i], i, likerChoice);

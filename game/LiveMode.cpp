@@ -19,10 +19,6 @@ namespace {
 // The conversation text's ink: red, green, blue, alpha.
 const float kInk[4] = {0.2f, 0.2f, 0.2f, 0.8f};
 
-void setColour(Sprite& sprite, const float rgba[4]) {
-    for (int i = 0; i < 4; ++i) sprite.color[i] = rgba[i];
-}
-
 }  // namespace
 
 LiveMode::LiveMode(const char* name) : State(name) { openSounds(); }
@@ -50,7 +46,7 @@ void LiveMode::layOut() {
     conversationText->scaleX = conversationText->scaleY = conversationText->scaleZ = kTextSize;
     conversationText->x = kParkedX;
     conversationText->y = kTextY;
-    setColour(*conversationText, kInk);
+    conversationText->setColour(kInk);
     place(guessButton, kGuessButton);
     panel.layOut();
     place(playAgain, kPlayAgain);
@@ -95,7 +91,7 @@ void LiveMode::idle() {
 void LiveMode::nextTurn() {
     currentRumor = advanceTurn(cast, rumors, currentRumor);
     const Rumor& r = rumors[static_cast<size_t>(currentRumor)];
-    setColour(sheet, sheetColours[r.teller]);
+    sheet.setColour(sheetColours[r.teller]);
     conversationText->setText("%s", sheetText(cast, r).c_str());
     Sprite* text = conversationText.get();
     // In from the left when side is set, from the right otherwise.
@@ -173,7 +169,7 @@ void LiveMode::showVerdict() {
     sheet.x = kBubble.x;
     sheet.y = kBubble.y;
     sheet.z = 0;
-    setColour(sheet, sheetColours[0]);
+    sheet.setColour(sheetColours[0]);
     conversationText->x = kVerdictTextX;
 
     // Ends the chain of conversation turns.

@@ -59,6 +59,10 @@ Sprite::~Sprite() {
 
 void Sprite::setAlpha(float a) { color[3] = a; }
 
+void Sprite::setColour(const float rgba[4]) {
+    for (int i = 0; i < 4; ++i) color[i] = rgba[i];
+}
+
 void Sprite::setX(float v) { x = v; }
 
 int Sprite::setImage(const char* path) {

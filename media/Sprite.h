@@ -18,6 +18,8 @@ public:
 
     // The setters that animations drive.
     void setAlpha(float a);
+    // Red, green, blue, alpha, copied into color.
+    void setColour(const float rgba[4]);
     void setX(float v);
     // path must live for the whole run (a string literal): the texture cache keys on its
     // address. Returns the texture's GL name, or -1 when the image failed to load.
