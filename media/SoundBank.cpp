@@ -48,6 +48,10 @@ bool openDevice() {
 
 void SoundBank::init() {
     silenceAlsaErrors();
+    // Starting SDL's audio also starts its event queue, which by default takes SIGINT and
+    // SIGTERM and turns them into quit events that only an SDL event loop reads. The game
+    // has no such loop; the signals are the shell's to handle.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     Mix_Init(MIX_INIT_MP3);
     deviceOpen = openDevice();
     if (!deviceOpen) {
