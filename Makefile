@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # ON turns compiler warnings into errors, as CI does: `make test WERROR=ON`.
 WERROR ?= OFF
 
-.PHONY: run test setup configure build sanitize bench assets clean
+.PHONY: run test setup configure build sanitize bench soak assets clean
 
 # Builds only the game, not the tests, so a first start is quick.
 run: configure
@@ -33,6 +33,11 @@ sanitize: setup
 # Start-up time, memory, frame time and the rules' speed, printed as figures.
 bench: build
 	scripts/run-bench.sh $(BUILD)
+
+# A long session of real rounds with the game's resident memory printed every ten rounds.
+ROUNDS ?= 300
+soak: build
+	scripts/run-soak.sh $(BUILD) $(ROUNDS)
 
 # Regenerates every picture, sound and the font under data/ from the sources in assets/.
 assets:
