@@ -9,6 +9,8 @@
 #include "shell/StartState.h"
 #include "shell/View.h"
 
+// Whether any of the game's data was found in the working directory at start.
+extern bool gameDataFound;
 extern View view;
 extern LiveMode liveMode;
 extern StartState startState;

@@ -5,8 +5,11 @@
 #include "shell/Callbacks.h"
 #include "shell/DesktopIdentity.h"
 #include "shell/RenderState.h"
+#include "shell/SignalExit.h"
+#include "shell/WindowSystemErrors.h"
 
 int main(int argc, char** argv) {
+    SignalExit::catchSignals();
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     glutInitWindowSize(kPlaneWidth, kPlaneHeight);
@@ -14,6 +17,7 @@ int main(int argc, char** argv) {
     // The close box ends the process like Esc does: exit(0), so static destructors run.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_EXIT);
     nameWindowForDesktop();
+    reportWindowSystemErrors();
 
     view.position.z = -50.0f;
     view.perspective = 0;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "shell/FrameClock.h"
+#include "shell/SignalExit.h"
 #include "shell/State.h"
 #include "shell/View.h"
 
@@ -27,6 +28,7 @@ void onDisplay() {
 }
 
 void onIdle() {
+    SignalExit::endIfSignalled();
     updateFrameClock();
     if (currentState) currentState->idle();
     glutPostRedisplay();

@@ -6,8 +6,12 @@
 // The window's size and projection: reshape maps the logical plane (LogicalPlane.h)
 // onto the window, whose height it keeps at kPlaneHeight / kPlaneWidth of its width.
 struct View {
-    // Sizes in window pixels, as GLUT reports them. Ignores sizes below 1.
+    // Sizes in window pixels, as GLUT reports them. Ignores sizes below 1; a width below
+    // kMinimumWidth is taken as kMinimumWidth.
     void reshape(int width, int height);
+
+    // The narrowest window, in pixels: a fifth of the plane, 160 by 120.
+    static constexpr int kMinimumWidth = kPlaneWidth / 5;
 
     // Only z takes part, as the modelview matrix's depth offset.
     Point3 position = {0, 0, 0};

@@ -4,12 +4,18 @@
 
 #include "support/Polling.h"
 
-// Started where none of its files are: no font, no pictures, no sounds. Each missing file
-// is reported once, then the whole game still plays, from the splash through a turn, a
+// Started where none of its files are: no font, no pictures, no sounds. One line first
+// says where the game looked and how to start it; each missing file is reported once,
+// then the whole game still plays, from the splash through a turn, a
 // guess and its verdict to a second round, and quits cleanly.
 TEST_F(GameTest, PlaysARoundWithEveryDataFileMissing) {
     launch(data.path());
     ASSERT_FALSE(HasFatalFailure());
+    const std::string hint = "No game data (comic.ttf, img/, sounds/) in " + data.path() +
+                             ": start Tattlewick with \"make run\" in its source folder, or"
+                             " with the installed \"tattlewick\" command";
+    EXPECT_TRUE(game.waitForOutputLine(hint)) << game.output();
+    EXPECT_LT(game.output().find(hint), game.output().find("Couldn't load sound")) << game.output();
     EXPECT_TRUE(game.waitForOutputLine("FT_New_Face failed loading font ./comic.ttf"))
         << game.output();
     EXPECT_TRUE(game.waitForOutputLine("Couldn't load texture ./img/splash.jpg")) << game.output();
@@ -40,7 +46,8 @@ TEST_F(GameTest, PlaysARoundWithEveryDataFileMissing) {
     game.key(XK_Escape);
     EXPECT_EQ(game.waitForExit(), std::optional<int>(0)) << game.output();
     for (const char* once :
-         {"FT_New_Face failed loading font ./comic.ttf", "Couldn't load texture ./img/splash.jpg",
-          "Couldn't load texture ./img/paper.png", "Couldn't load sound ./sounds/bg.mp3"})
+         {hint.c_str(), "FT_New_Face failed loading font ./comic.ttf",
+          "Couldn't load texture ./img/splash.jpg", "Couldn't load texture ./img/paper.png",
+          "Couldn't load sound ./sounds/bg.mp3"})
         EXPECT_EQ(game.countOutputLines(once), 1) << once << "\n" << game.output();
 }

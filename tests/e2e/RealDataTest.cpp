@@ -21,4 +21,5 @@ TEST_F(GameTest, StartsInTheRealDataFolderAndQuitsOnEscape) {
     game.key(XK_Escape);
     EXPECT_EQ(game.waitForExit(), std::optional<int>(0)) << game.output();
     EXPECT_EQ(splashReports(), 1) << game.output();
+    EXPECT_EQ(std::string::npos, game.output().find("No game data")) << game.output();
 }

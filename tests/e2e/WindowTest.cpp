@@ -27,6 +27,8 @@ TEST_F(SolidStartScreen, ResizeKeepsFourToThreeAndThePictureFillsTheWindow) {
         {1000, 500, 1000, 750},
         {640, 640, 640, 480},
         {1001, 751, 1001, 750},
+        // Too narrow to have a height: the narrowest window instead.
+        {1, 1, 160, 120},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -42,4 +44,6 @@ TEST_F(SolidStartScreen, ResizeKeepsFourToThreeAndThePictureFillsTheWindow) {
             << shot.pixel(0, shot.height() - 1);
     }
     game.saveScreenshot(currentTestName());
+    EXPECT_TRUE(game.running());
+    EXPECT_EQ(std::string::npos, game.output().find("X error")) << game.output();
 }

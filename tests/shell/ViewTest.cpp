@@ -166,4 +166,43 @@ TEST_F(ViewTest, SwapControlIsRecordedWhenTheDisplayOffersIt) {
     EXPECT_EQ(offered, glxSwapIntervalEXT != nullptr);
 }
 
+// Too narrow for the shape to have a height, the window is asked to grow to the
+// narrowest size: asking X for a height of 0 is an error that Xlib ends the program for.
+TEST_F(ViewTest, ANarrowWindowIsAskedToGrow) {
+    for (int width : {1, 2, 159}) {
+        activeView->reshape(800, 600);
+        pumpUntilWindowSize(800, 600);
+        activeView->reshape(width, 600);
+        EXPECT_EQ(View::kMinimumWidth, activeView->width) << width;
+        EXPECT_EQ(120, activeView->height) << width;
+        pumpUntilWindowSize(160, 120);
+        XSync(glXGetCurrentDisplay(), False);
+        EXPECT_EQ(160, glutGet(GLUT_WINDOW_WIDTH)) << width;
+        EXPECT_EQ(120, glutGet(GLUT_WINDOW_HEIGHT)) << width;
+    }
+}
+
+// GLUT sends a size asked for only once the queued events are handled. A window that
+// already has the shape is not asked again: the request would undo a resize made in the
+// meantime, and the window would stay at its old size for good.
+TEST_F(ViewTest, AResizeMadeMeanwhileIsNotUndone) {
+    Display* display = glXGetCurrentDisplay();
+    const GLXDrawable window = glXGetCurrentDrawable();
+    activeView->reshape(640, 640);
+    pumpUntilWindowSize(640, 480);
+    ASSERT_EQ(480, glutGet(GLUT_WINDOW_HEIGHT));
+    // The window's report of its new 640 by 480 size reaches the view...
+    activeView->reshape(640, 480);
+    // ...after the user has already dragged it bigger.
+    XResizeWindow(display, window, 1001, 751);
+    XSync(display, False);
+    pumpUntilWindowSize(1001, 751);
+    for (int i = 0; i < 20; ++i) {
+        glutMainLoopEvent();
+        XSync(display, False);
+    }
+    EXPECT_EQ(1001, glutGet(GLUT_WINDOW_WIDTH));
+    EXPECT_EQ(751, glutGet(GLUT_WINDOW_HEIGHT));
+}
+
 }  // namespace

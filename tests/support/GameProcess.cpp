@@ -395,8 +395,10 @@ bool GameProcess::reap(int options) {
     if (waitpid(pid_, &status, options) != pid_) return false;
     if (WIFEXITED(status))
         exitCode_ = WEXITSTATUS(status);
-    else if (WIFSIGNALED(status))
-        exitCode_ = 128 + WTERMSIG(status);
+    else if (WIFSIGNALED(status)) {
+        endingSignal_ = WTERMSIG(status);
+        exitCode_ = 128 + endingSignal_;
+    }
     return true;
 }
 

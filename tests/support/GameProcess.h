@@ -102,6 +102,8 @@ public:
     // nothing when it is still running at the deadline.
     std::optional<int> waitForExit(Millis timeout = kPatience);
     bool running();
+    // The signal that ended the game; 0 while it runs, or when it exited by itself.
+    int endingSignal() const { return endingSignal_; }
 
     // The game's process id; -1 before start.
     pid_t pid() const { return pid_; }
@@ -123,6 +125,7 @@ private:
     unsigned long window_ = 0;  // the game's window, once found
     pid_t pid_ = -1;
     std::optional<int> exitCode_;
+    int endingSignal_ = 0;
     std::string audioFile_;
 
     int outputFd_ = -1;
