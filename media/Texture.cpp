@@ -1,52 +1,336 @@
 #include "media/Texture.h"
 
-// DevIL decodes the files; ILUT uploads them into GL textures.
+// DevIL decodes the files; the texture is uploaded here, as RGBA bytes.
 #include <IL/il.h>
-#include <IL/ilu.h>
-// The packaged header leaves its GL half switched off unless asked for.
-#define ILUT_USE_OPENGL
-#include <IL/ilut.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
 
 #include "media/Report.h"
 
 namespace {
+
 bool imageLoaderReady = false;
+
+using Bytes = std::vector<unsigned char>;
+
+// Reads the whole file; false when it can't be opened or read. `fileSize` receives its
+// size, and a file larger than Texture::kLargestFile is left unread (false).
+bool readFile(const char* path, Bytes& bytes, long& fileSize) {
+    fileSize = -1;
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in) return false;
+    const std::streamoff size = in.tellg();
+    if (size < 0) return false;
+    fileSize = static_cast<long>(size);
+    if (fileSize > Texture::kLargestFile) return false;
+    bytes.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    return size == 0 || static_cast<bool>(in.read(reinterpret_cast<char*>(bytes.data()), size));
+}
+
+bool startsWith(const Bytes& data, const char* magic, size_t length) {
+    return data.size() >= length && std::memcmp(data.data(), magic, length) == 0;
+}
+
+// The format the file's first bytes name, IL_TYPE_UNKNOWN when they name none that
+// DevIL reads (TGA, for one, has no such mark).
+ILenum typeByContent(const Bytes& d) {
+    if (startsWith(d, "\x89PNG\r\n\x1a\n", 8)) return IL_PNG;
+    if (startsWith(d, "\xff\xd8\xff", 3)) return IL_JPG;
+    if (startsWith(d, "GIF87a", 6) || startsWith(d, "GIF89a", 6)) return IL_GIF;
+    if (startsWith(d, "BM", 2) && d.size() >= 26) return IL_BMP;
+    if (d.size() >= 3 && d[0] == 'P' && d[1] >= '1' && d[1] <= '6' && std::isspace(d[2]))
+        return IL_PNM;
+    if (startsWith(d, "II*\0", 4) || startsWith(d, "MM\0*", 4)) return IL_TIF;
+    if (startsWith(d, "8BPS", 4)) return IL_PSD;
+    if (startsWith(d, "DDS ", 4)) return IL_DDS;
+    return IL_TYPE_UNKNOWN;
+}
+
+std::uint32_t bigEndian(const Bytes& d, size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | d[at + i];
+    return v;
+}
+
+std::uint32_t littleEndian(const Bytes& d, size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | d[at + i];
+    return v;
+}
+
+// The JPEG's size from its frame header (an SOFn segment), walking the segments before it.
+bool jpegSize(const Bytes& d, PictureSize& size) {
+    size_t at = 2;
+    while (at + 4 <= d.size()) {
+        if (d[at] != 0xff) return false;
+        const unsigned char marker = d[at + 1];
+        if (marker == 0xff) {  // fill byte
+            ++at;
+            continue;
+        }
+        const size_t length = bigEndian(d, at + 2, 2);
+        const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 &&
+                           marker != 0xc8 && marker != 0xcc;
+        if (frame) {
+            if (at + 9 > d.size()) return false;
+            size.height = bigEndian(d, at + 5, 2);
+            size.width = bigEndian(d, at + 7, 2);
+            return true;
+        }
+        if (marker == 0xd9 || marker == 0xda) return false;  // end, or a scan before any frame
+        at += 2 + length;
+    }
+    return false;
+}
+
+// The numbers after a PNM's magic, skipping white space and # comments.
+bool pnmSize(const Bytes& d, PictureSize& size) {
+    size_t at = 2;
+    long values[2] = {0, 0};
+    for (long& value : values) {
+        while (at < d.size() && (std::isspace(d[at]) || d[at] == '#')) {
+            if (d[at] == '#')
+                while (at < d.size() && d[at] != '\n') ++at;
+            else
+                ++at;
+        }
+        if (at >= d.size() || !std::isdigit(d[at])) return false;
+        while (at < d.size() && std::isdigit(d[at]) && value < 1000000000L)
+            value = value * 10 + (d[at++] - '0');
+    }
+    size.width = values[0];
+    size.height = values[1];
+    return true;
+}
+
+// The picture's size as its header gives it, before anything is decoded; false for a
+// format whose size isn't read here (it is checked once decoded) or a header cut short.
+bool headerSize(ILenum type, const Bytes& d, PictureSize& size) {
+    switch (type) {
+    case IL_PNG:
+        if (d.size() < 24) return false;
+        size = {static_cast<long>(bigEndian(d, 16, 4)), static_cast<long>(bigEndian(d, 20, 4))};
+        return true;
+    case IL_JPG:
+        return jpegSize(d, size);
+    case IL_GIF:
+        if (d.size() < 10) return false;
+        size = {static_cast<long>(littleEndian(d, 6, 2)), static_cast<long>(littleEndian(d, 8, 2))};
+        return true;
+    case IL_BMP:
+        if (littleEndian(d, 14, 4) == 12) {  // the old OS/2 header: 16-bit sides
+            size = {static_cast<long>(littleEndian(d, 18, 2)),
+                    static_cast<long>(littleEndian(d, 20, 2))};
+        } else {
+            // The height is negative for rows stored top first.
+            const auto height = static_cast<std::int32_t>(littleEndian(d, 22, 4));
+            size = {static_cast<long>(static_cast<std::int32_t>(littleEndian(d, 18, 4))),
+                    height < 0 ? -static_cast<long>(height) : static_cast<long>(height)};
+        }
+        return true;
+    case IL_PNM:
+        return pnmSize(d, size);
+    case IL_PSD:
+        if (d.size() < 22) return false;
+        size = {static_cast<long>(bigEndian(d, 18, 4)), static_cast<long>(bigEndian(d, 14, 4))};
+        return true;
+    case IL_DDS:
+        if (d.size() < 20) return false;
+        size = {static_cast<long>(littleEndian(d, 16, 4)), static_cast<long>(littleEndian(d, 12, 4))};
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool tooManyPixels(PictureSize size) {
+    return size.width > 0 && size.height > 0 &&
+           size.width > Texture::kMostPixels / size.height;
+}
+
+std::string sizeText(PictureSize size) {
+    return std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+void reportTooLarge(const char* path, PictureSize size) {
+    const std::string why = ": " + sizeText(size) + " pixels is too large a picture (the most is " +
+                            std::to_string(Texture::kMostPixels) + " pixels, 4096x4096)";
+    report("Couldn't load texture ", path, why.c_str());
+}
+
+// Scales RGBA pixels down by averaging the source pixels that each target pixel covers,
+// weighted by alpha, so transparent texels lend no colour to the edges beside them.
+Bytes scaleDown(const Bytes& source, PictureSize from, PictureSize to) {
+    Bytes target(static_cast<size_t>(to.width * to.height * 4));
+    for (long ty = 0; ty < to.height; ++ty) {
+        const long y0 = ty * from.height / to.height;
+        const long y1 = std::max(y0 + 1, (ty + 1) * from.height / to.height);
+        for (long tx = 0; tx < to.width; ++tx) {
+            const long x0 = tx * from.width / to.width;
+            const long x1 = std::max(x0 + 1, (tx + 1) * from.width / to.width);
+            std::uint64_t r = 0, g = 0, b = 0, a = 0;
+            for (long y = y0; y < y1; ++y) {
+                const unsigned char* p = &source[static_cast<size_t>((y * from.width + x0) * 4)];
+                for (long x = x0; x < x1; ++x, p += 4) {
+                    r += std::uint64_t{p[0]} * p[3];
+                    g += std::uint64_t{p[1]} * p[3];
+                    b += std::uint64_t{p[2]} * p[3];
+                    a += p[3];
+                }
+            }
+            const std::uint64_t count = static_cast<std::uint64_t>((y1 - y0) * (x1 - x0));
+            unsigned char* q = &target[static_cast<size_t>((ty * to.width + tx) * 4)];
+            if (a > 0) {
+                q[0] = static_cast<unsigned char>((r + a / 2) / a);
+                q[1] = static_cast<unsigned char>((g + a / 2) / a);
+                q[2] = static_cast<unsigned char>((b + a / 2) / a);
+            }
+            q[3] = static_cast<unsigned char>((a + count / 2) / count);
+        }
+    }
+    return target;
+}
+
+// True when this GL takes textures whose sides are not powers of two (GL 2.0 and later,
+// or the extension before it).
+bool glTakesAnySize() {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version && version[0] >= '2' && version[0] <= '9') return true;
+    const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+    return extensions && std::strstr(extensions, "GL_ARB_texture_non_power_of_two");
+}
+
+// Decodes the bound DevIL image from `data` into RGBA bytes, top row first.
+bool decode(ILenum type, const Bytes& data, Bytes& pixels, PictureSize& size) {
+    if (!ilLoadL(type, data.data(), static_cast<ILuint>(data.size()))) return false;
+    size = {ilGetInteger(IL_IMAGE_WIDTH), ilGetInteger(IL_IMAGE_HEIGHT)};
+    if (size.width <= 0 || size.height <= 0 || tooManyPixels(size)) return true;
+    if (!ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE)) return false;
+    const ILubyte* decoded = ilGetData();
+    if (!decoded) return false;
+    const size_t row = static_cast<size_t>(size.width) * 4;
+    pixels.resize(row * static_cast<size_t>(size.height));
+    // DevIL keeps each format's own row order and says which it is.
+    const bool bottomFirst = ilGetInteger(IL_IMAGE_ORIGIN) == IL_ORIGIN_LOWER_LEFT;
+    for (long y = 0; y < size.height; ++y) {
+        const long from = bottomFirst ? size.height - 1 - y : y;
+        std::memcpy(&pixels[row * static_cast<size_t>(y)], decoded + row * static_cast<size_t>(from),
+                    row);
+    }
+    return true;
+}
+
+}  // namespace
+
+PictureSize fitPicture(PictureSize picture, long largestSide, bool powerOfTwo) {
+    PictureSize fit = picture;
+    if (picture.width > largestSide || picture.height > largestSide) {
+        const long longer = std::max(picture.width, picture.height);
+        // Rounded to the nearest pixel, the longer side exactly largestSide.
+        fit.width = std::max(1L, (picture.width * largestSide + longer / 2) / longer);
+        fit.height = std::max(1L, (picture.height * largestSide + longer / 2) / longer);
+    }
+    if (powerOfTwo) {
+        for (long* side : {&fit.width, &fit.height}) {
+            long p = 1;
+            while (p * 2 <= *side) p *= 2;
+            *side = p;
+        }
+    }
+    return fit;
 }
 
 GLuint Texture::load(const char* path) {
-    // ILUT switches texturing on as it starts; the sprites' state cache relies on GL's
-    // enable bits changing only where it changes them, so they are put back below.
-    glPushAttrib(GL_ENABLE_BIT);
     if (!imageLoaderReady) {
         ilInit();
-        iluInit();
-        ilutRenderer(ILUT_OPENGL);
-        // Decode every file bottom row first whatever it says; the flip below then
-        // leaves the top row first in memory, which ILUT uploads as texture row 0.
-        ilEnable(IL_ORIGIN_SET);
-        ilOriginFunc(IL_ORIGIN_LOWER_LEFT);
         imageLoaderReady = true;
     }
+    Bytes data;
+    long fileSize = 0;
+    if (!readFile(path, data, fileSize)) {
+        if (fileSize > kLargestFile) {
+            const std::string why = ": the file is " + std::to_string(fileSize >> 20) +
+                                    " MiB, too large a picture (the most is " +
+                                    std::to_string(kLargestFile >> 20) + " MiB)";
+            report("Couldn't load texture ", path, why.c_str());
+        } else {
+            report("Couldn't load texture ", path);
+        }
+        return id;
+    }
+    // The content decides the decoder; the extension only where the content names none.
+    ILenum type = typeByContent(data);
+    if (type == IL_TYPE_UNKNOWN) type = ilTypeFromExt(path);
+    PictureSize size;
+    if (headerSize(type, data, size) && tooManyPixels(size)) {
+        reportTooLarge(path, size);
+        return id;
+    }
+
+    Bytes pixels;
     ILuint image = 0;
     ilGenImages(1, &image);
     ilBindImage(image);
-    if (ilLoadImage(path)) {
-        iluFlipImage();
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glGenTextures(1, &id);
-        glBindTexture(GL_TEXTURE_2D, id);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-        ilutGLTexImage(0);
-        this->path = path;
-        report("Loaded texture ", path);
-    } else {
-        report("Couldn't load texture ", path);
-    }
+    const bool decoded = type != IL_TYPE_UNKNOWN && !data.empty() && decode(type, data, pixels, size);
     ilDeleteImages(1, &image);
-    glPopAttrib();
+    // Whatever went wrong is said here, once; DevIL's own error list is emptied.
+    while (ilGetError() != IL_NO_ERROR) {
+    }
+    Bytes().swap(data);
+    if (decoded && tooManyPixels(size)) {
+        reportTooLarge(path, size);
+        return id;
+    }
+    if (!decoded || pixels.empty()) {
+        report("Couldn't load texture ", path);
+        return id;
+    }
+
+    GLint glLargest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &glLargest);
+    const long largest = glLargest > 0 ? std::min<long>(kLargestSide, glLargest) : kLargestSide;
+    PictureSize upload = fitPicture(size, largest, false);
+    if (upload.width != size.width || upload.height != size.height) {
+        const std::string line = "Texture " + std::string(path) + " is " + sizeText(size) +
+                                 " pixels, more than " + std::to_string(largest) +
+                                 " a side: scaled down to " + sizeText(upload);
+        report(line.c_str());
+    }
+    if (!glTakesAnySize()) upload = fitPicture(upload, largest, true);
+    if (upload.width != size.width || upload.height != size.height)
+        pixels = scaleDown(pixels, size, upload);
+
+    // Leaves GL's bound texture as it was: the sprites' state cache knows which one it is.
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(upload.width),
+                 static_cast<GLsizei>(upload.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    const bool uploaded = glGetError() == GL_NO_ERROR;
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    if (!uploaded) {
+        glDeleteTextures(1, &id);
+        id = static_cast<GLuint>(-1);
+        report("Couldn't load texture ", path);
+        return id;
+    }
+    this->path = path;
+    report("Loaded texture ", path);
     return id;
 }
 

@@ -5,7 +5,21 @@
 // One image file turned into a GL texture. Made by getTexture, shared by every sprite
 // that shows the same path, and never freed.
 struct Texture {
-    // Loads path into a new GL texture, top row first. Returns the GL name, or -1.
+    // The longest side a picture keeps: the window is 800 by 600 logical units and the
+    // largest picture the game ships (the background) is 1024 by 1024, so this is twice
+    // that. A larger picture, or one larger than GL_MAX_TEXTURE_SIZE, is scaled down to
+    // fit, its aspect kept, and says so in one line.
+    static constexpr int kLargestSide = 2048;
+    // The most pixels a picture may have to be decoded at all, 4096 by 4096 (64 MiB as
+    // RGBA bytes, under a second to decode): a larger one is refused, from its header where
+    // the format has one, before any decoding.
+    static constexpr long kMostPixels = 4096L * 4096L;
+    // The largest picture file read, in bytes; a larger one is refused unread.
+    static constexpr long kLargestFile = 64L * 1024 * 1024;
+
+    // Loads path into a new GL texture, top row first. The decoder is chosen by the file's
+    // content (its first bytes), by the extension only where the content says nothing.
+    // Returns the GL name, or -1.
     GLuint load(const char* path);
     // Called when a sprite drops the record; textures stay for the whole run.
     void release();
@@ -17,3 +31,15 @@ struct Texture {
     // The caller's path text, set only once the load succeeded; not owned.
     const char* path = nullptr;
 };
+
+// A picture's size in pixels.
+struct PictureSize {
+    long width = 0;
+    long height = 0;
+};
+
+// The size a width by height picture is uploaded at: unchanged when both sides are at
+// most `largestSide`, else scaled down so the longer side is `largestSide`, the aspect
+// kept (each side at least 1). With `powerOfTwo` (a GL without non-power-of-two
+// textures), each side is then rounded down to a power of two.
+PictureSize fitPicture(PictureSize picture, long largestSide, bool powerOfTwo);
