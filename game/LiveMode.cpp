@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <ctime>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "game/GossipRules.h"
 #include "game/Hits.h"
@@ -26,6 +29,7 @@ LiveMode::LiveMode(const char* name) : State(name) { openSounds(); }
 LiveMode::~LiveMode() { soundBank.close(); }
 
 bool LiveMode::enter(State*) {
+    giveBackFreedMemory();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     layOut();
     dealCast(cast);
@@ -37,6 +41,19 @@ bool LiveMode::enter(State*) {
     panel.makeRows(cast);
     soundBank.play("bg");
     return true;
+}
+
+void LiveMode::giveBackFreedMemory() {
+#ifdef __GLIBC__
+    // Every frame, Mesa's software renderer takes and frees some megabytes of 64 KiB
+    // blocks, and now and then a 1 MiB one, from the C library's heap. Freed pages stay
+    // resident: the heap keeps up to twice its mmap threshold unreturned at its top
+    // (megabytes, once the start's large picture buffers have raised that threshold),
+    // and any pages in holes below it. Without this, resident memory climbs in steps
+    // round after round to the highest frame yet, though no allocation is kept. Once a
+    // round, between frames, costs a few milliseconds of page faults in the next frame.
+    malloc_trim(0);
+#endif
 }
 
 void LiveMode::layOut() {

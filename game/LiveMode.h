@@ -26,7 +26,8 @@ public:
     // Runs at exit, after main: shuts the sound device down.
     ~LiveMode() override;
 
-    // Lays out the screen, seeds and deals, starts the first turn and the music.
+    // Gives the freed heap back to the system, lays out the screen, seeds and deals,
+    // starts the first turn and the music.
     bool enter(State* previous) override;
     // Stops the sounds and drops the round's text, rumors, animations and panel rows.
     bool leave(State* next) override;
@@ -67,6 +68,8 @@ public:
     std::vector<Rumor> rumors;
 
 private:
+    // Returns the C library's free heap pages to the system (see LiveMode.cpp).
+    void giveBackFreedMemory();
     void layOut();
     void showVerdict();
 };
