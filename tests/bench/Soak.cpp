@@ -168,10 +168,27 @@ std::string wrapperScript() {
     return written ? path : "";
 }
 
+// Seconds of processor time pid has used, in user mode and in the kernel; -1 when unknown.
+std::pair<double, double> cpuSeconds(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos) return {-1, -1};
+    std::istringstream rest(text.substr(close + 1));
+    // Fields 3 to 13 come before utime (14) and stime (15).
+    std::string skip;
+    for (int field = 3; field <= 13; ++field) rest >> skip;
+    double user = 0, system = 0;
+    rest >> user >> system;
+    const double tick = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return {user / tick, system / tick};
+}
+
 struct Sample {
     int round;
     long rss, anon;  // KiB
     long idleRss, idleAnon;  // KiB, the idle game's; -1 without one
+    double user, system;  // seconds of the played game's processor time so far
 };
 
 double mib(long kib) { return static_cast<double>(kib) / 1024.0; }
@@ -208,24 +225,36 @@ int main(int argc, char** argv) {
 
     std::printf("%d rounds of the game in data/, each guessed at once, one game process %d%s\n",
                 rounds, static_cast<int>(pid), script.empty() ? "" : " under SOAK_WRAPPER");
-    std::printf("Resident memory in MiB; the idle game sits on its first round's conversation\n");
-    std::printf("%6s %9s %9s %11s %11s %10s\n", "round", "VmRSS", "RssAnon", "idle VmRSS",
-                "idle Anon", "s/round");
+    std::printf(
+        "Resident memory in MiB%s; seconds per round of the clock and of the game's\n"
+        "processor time (user, kernel), over the last ten rounds\n",
+        idlePid > 0 ? "; the idle game sits on its first round's conversation" : "");
+    std::printf("%6s %9s %9s", "round", "VmRSS", "RssAnon");
+    if (idlePid > 0) std::printf(" %11s %11s", "idle VmRSS", "idle Anon");
+    std::printf(" %9s %9s %9s\n", "s/round", "user", "kernel");
     std::vector<Sample> samples;
     std::vector<double> roundSeconds;
     auto sample = [&](int round) {
-        Sample s{round, statusKiB(pid, "VmRSS"), statusKiB(pid, "RssAnon"), -1, -1};
+        const auto cpu = cpuSeconds(pid);
+        Sample s{round,     statusKiB(pid, "VmRSS"), statusKiB(pid, "RssAnon"), -1, -1, cpu.first,
+                 cpu.second};
+        std::printf("%6d %9.2f %9.2f", round, mib(s.rss), mib(s.anon));
         if (idlePid > 0) {
             s.idleRss = statusKiB(idlePid, "VmRSS");
             s.idleAnon = statusKiB(idlePid, "RssAnon");
+            std::printf(" %11.2f %11.2f", mib(s.idleRss), mib(s.idleAnon));
         }
+        if (!samples.empty() && round > samples.back().round) {
+            const Sample& before = samples.back();
+            const int span = round - before.round;
+            double clock = 0;
+            for (size_t i = static_cast<size_t>(before.round); i < roundSeconds.size(); ++i)
+                clock += roundSeconds[i];
+            std::printf(" %9.3f %9.3f %9.3f", clock / span, (s.user - before.user) / span,
+                        (s.system - before.system) / span);
+        }
+        std::printf("\n");
         samples.push_back(s);
-        double recent = 0;
-        const size_t from = roundSeconds.size() >= 10 ? roundSeconds.size() - 10 : 0;
-        for (size_t i = from; i < roundSeconds.size(); ++i) recent += roundSeconds[i];
-        std::printf("%6d %9.2f %9.2f %11.2f %11.2f %10.3f\n", round, mib(s.rss), mib(s.anon),
-                    mib(s.idleRss), mib(s.idleAnon),
-                    roundSeconds.size() > from ? recent / (roundSeconds.size() - from) : 0.0);
     };
 
     const auto soakStart = Clock::now();
