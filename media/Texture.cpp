@@ -17,6 +17,10 @@ namespace {
 
 bool imageLoaderReady = false;
 
+// At most this many pending errors are read off DevIL's or GL's list before a load, so a
+// library that keeps answering with an error can't hold the game.
+constexpr int kErrorsDrained = 32;
+
 using Bytes = std::vector<unsigned char>;
 
 // Reads the whole file; false when it can't be opened or read. `fileSize` receives its
@@ -76,8 +80,8 @@ bool jpegSize(const Bytes& d, PictureSize& size) {
             continue;
         }
         const size_t length = bigEndian(d, at + 2, 2);
-        const bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 &&
-                           marker != 0xc8 && marker != 0xcc;
+        const bool frame =
+            marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (frame) {
             if (at + 9 > d.size()) return false;
             size.height = bigEndian(d, at + 5, 2);
@@ -143,7 +147,8 @@ bool headerSize(ILenum type, const Bytes& d, PictureSize& size) {
         return true;
     case IL_DDS:
         if (d.size() < 20) return false;
-        size = {static_cast<long>(littleEndian(d, 16, 4)), static_cast<long>(littleEndian(d, 12, 4))};
+        size = {static_cast<long>(littleEndian(d, 16, 4)),
+                static_cast<long>(littleEndian(d, 12, 4))};
         return true;
     default:
         return false;
@@ -151,8 +156,7 @@ bool headerSize(ILenum type, const Bytes& d, PictureSize& size) {
 }
 
 bool tooManyPixels(PictureSize size) {
-    return size.width > 0 && size.height > 0 &&
-           size.width > Texture::kMostPixels / size.height;
+    return size.width > 0 && size.height > 0 && size.width > Texture::kMostPixels / size.height;
 }
 
 std::string sizeText(PictureSize size) {
@@ -221,8 +225,8 @@ bool decode(ILenum type, const Bytes& data, Bytes& pixels, PictureSize& size) {
     const bool bottomFirst = ilGetInteger(IL_IMAGE_ORIGIN) == IL_ORIGIN_LOWER_LEFT;
     for (long y = 0; y < size.height; ++y) {
         const long from = bottomFirst ? size.height - 1 - y : y;
-        std::memcpy(&pixels[row * static_cast<size_t>(y)], decoded + row * static_cast<size_t>(from),
-                    row);
+        std::memcpy(&pixels[row * static_cast<size_t>(y)],
+                    decoded + row * static_cast<size_t>(from), row);
     }
     return true;
 }
@@ -265,23 +269,25 @@ GLuint Texture::load(const char* path) {
         }
         return id;
     }
-    // The content decides the decoder; the extension only where the content names none.
+    // The content decides the decoder; the extension only where the content names none,
+    // and then nothing is read from a header the content doesn't have.
     ILenum type = typeByContent(data);
-    if (type == IL_TYPE_UNKNOWN) type = ilTypeFromExt(path);
     PictureSize size;
-    if (headerSize(type, data, size) && tooManyPixels(size)) {
+    if (type != IL_TYPE_UNKNOWN && headerSize(type, data, size) && tooManyPixels(size)) {
         reportTooLarge(path, size);
         return id;
     }
+    if (type == IL_TYPE_UNKNOWN) type = ilTypeFromExt(path);
 
     Bytes pixels;
     ILuint image = 0;
     ilGenImages(1, &image);
     ilBindImage(image);
-    const bool decoded = type != IL_TYPE_UNKNOWN && !data.empty() && decode(type, data, pixels, size);
+    const bool decoded =
+        type != IL_TYPE_UNKNOWN && !data.empty() && decode(type, data, pixels, size);
     ilDeleteImages(1, &image);
     // Whatever went wrong is said here, once; DevIL's own error list is emptied.
-    while (ilGetError() != IL_NO_ERROR) {
+    for (int i = 0; i < kErrorsDrained && ilGetError() != IL_NO_ERROR; ++i) {
     }
     Bytes().swap(data);
     if (decoded && tooManyPixels(size)) {
@@ -310,7 +316,8 @@ GLuint Texture::load(const char* path) {
     // Leaves GL's bound texture as it was: the sprites' state cache knows which one it is.
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    while (glGetError() != GL_NO_ERROR) {
+    // Errors from before are not this upload's.
+    for (int i = 0; i < kErrorsDrained && glGetError() != GL_NO_ERROR; ++i) {
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glGenTextures(1, &id);
