@@ -24,6 +24,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "game/Character.h"
@@ -226,18 +227,18 @@ int main(int argc, char** argv) {
     std::printf("%d rounds of the game in data/, each guessed at once, one game process %d%s\n",
                 rounds, static_cast<int>(pid), script.empty() ? "" : " under SOAK_WRAPPER");
     std::printf(
-        "Resident memory in MiB%s; seconds per round of the clock and of the game's\n"
-        "processor time (user, kernel), over the last ten rounds\n",
-        idlePid > 0 ? "; the idle game sits on its first round's conversation" : "");
+        "Resident memory in MiB; seconds per round since the line above, of the clock and\n"
+        "of the game's processor time in user mode and in the kernel\n");
+    if (idlePid > 0)
+        std::printf("The idle game's memory beside it: the same game left on its first round\n");
     std::printf("%6s %9s %9s", "round", "VmRSS", "RssAnon");
     if (idlePid > 0) std::printf(" %11s %11s", "idle VmRSS", "idle Anon");
     std::printf(" %9s %9s %9s\n", "s/round", "user", "kernel");
     std::vector<Sample> samples;
     std::vector<double> roundSeconds;
     auto sample = [&](int round) {
-        const auto cpu = cpuSeconds(pid);
-        Sample s{round,     statusKiB(pid, "VmRSS"), statusKiB(pid, "RssAnon"), -1, -1, cpu.first,
-                 cpu.second};
+        Sample s{round, statusKiB(pid, "VmRSS"), statusKiB(pid, "RssAnon"), -1, -1, 0, 0};
+        std::tie(s.user, s.system) = cpuSeconds(pid);
         std::printf("%6d %9.2f %9.2f", round, mib(s.rss), mib(s.anon));
         if (idlePid > 0) {
             s.idleRss = statusKiB(idlePid, "VmRSS");
