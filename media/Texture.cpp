@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -165,13 +166,19 @@ std::string sizeText(PictureSize size) {
 
 void reportTooLarge(const char* path, PictureSize size) {
     const std::string why = ": " + sizeText(size) + " pixels is too large a picture (the most is " +
-                            std::to_string(Texture::kMostPixels) + " pixels, 4096x4096)";
+                            std::to_string(Texture::kMostPixels) + " pixels, " +
+                            sizeText({Texture::kMostSide, Texture::kMostSide}) + ")";
     report("Couldn't load texture ", path, why.c_str());
 }
 
-// Scales RGBA pixels down by averaging the source pixels that each target pixel covers,
-// weighted by alpha, so transparent texels lend no colour to the edges beside them.
-Bytes scaleDown(const Bytes& source, PictureSize from, PictureSize to) {
+// Resamples decoded pixels (`channels` bytes each: 3 for RGB, 4 for RGBA; rows bottom
+// first when `bottomFirst`) into RGBA bytes of size `to`, top row first. Each target
+// pixel averages the source pixels it covers, weighted by alpha, so transparent texels
+// lend no colour to the edges beside them; at the same size it is a plain copy. Reading
+// the decoder's own buffer, rather than a converted copy of it, keeps a huge picture's
+// memory to the one decoded image.
+Bytes resample(const unsigned char* source, int channels, bool bottomFirst, PictureSize from,
+               PictureSize to) {
     Bytes target(static_cast<size_t>(to.width * to.height * 4));
     for (long ty = 0; ty < to.height; ++ty) {
         const long y0 = ty * from.height / to.height;
@@ -181,12 +188,15 @@ Bytes scaleDown(const Bytes& source, PictureSize from, PictureSize to) {
             const long x1 = std::max(x0 + 1, (tx + 1) * from.width / to.width);
             std::uint64_t r = 0, g = 0, b = 0, a = 0;
             for (long y = y0; y < y1; ++y) {
-                const unsigned char* p = &source[static_cast<size_t>((y * from.width + x0) * 4)];
-                for (long x = x0; x < x1; ++x, p += 4) {
-                    r += std::uint64_t{p[0]} * p[3];
-                    g += std::uint64_t{p[1]} * p[3];
-                    b += std::uint64_t{p[2]} * p[3];
-                    a += p[3];
+                const long row = bottomFirst ? from.height - 1 - y : y;
+                const unsigned char* p =
+                    source + static_cast<size_t>((row * from.width + x0) * channels);
+                for (long x = x0; x < x1; ++x, p += channels) {
+                    const unsigned alpha = channels == 4 ? p[3] : 255;
+                    r += std::uint64_t{p[0]} * alpha;
+                    g += std::uint64_t{p[1]} * alpha;
+                    b += std::uint64_t{p[2]} * alpha;
+                    a += alpha;
                 }
             }
             const std::uint64_t count = static_cast<std::uint64_t>((y1 - y0) * (x1 - x0));
@@ -211,23 +221,25 @@ bool glTakesAnySize() {
     return extensions && std::strstr(extensions, "GL_ARB_texture_non_power_of_two");
 }
 
-// Decodes the bound DevIL image from `data` into RGBA bytes, top row first.
-bool decode(ILenum type, const Bytes& data, Bytes& pixels, PictureSize& size) {
+// Decodes `data` into the bound DevIL image and gives it as RGBA bytes, top row first,
+// in `pixels` at the size `fit` makes of the decoded `size`. True once decoded, also when
+// the decoded size turns out to be too large (then `pixels` stays empty).
+bool decode(ILenum type, const Bytes& data, const std::function<PictureSize(PictureSize)>& fit,
+            Bytes& pixels, PictureSize& size) {
     if (!ilLoadL(type, data.data(), static_cast<ILuint>(data.size()))) return false;
     size = {ilGetInteger(IL_IMAGE_WIDTH), ilGetInteger(IL_IMAGE_HEIGHT)};
     if (size.width <= 0 || size.height <= 0 || tooManyPixels(size)) return true;
-    if (!ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE)) return false;
+    // RGB and RGBA bytes are read as they are; anything else is converted first.
+    const ILint format = ilGetInteger(IL_IMAGE_FORMAT);
+    const bool readable =
+        ilGetInteger(IL_IMAGE_TYPE) == IL_UNSIGNED_BYTE && (format == IL_RGB || format == IL_RGBA);
+    if (!readable && !ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE)) return false;
     const ILubyte* decoded = ilGetData();
     if (!decoded) return false;
-    const size_t row = static_cast<size_t>(size.width) * 4;
-    pixels.resize(row * static_cast<size_t>(size.height));
+    const int channels = ilGetInteger(IL_IMAGE_FORMAT) == IL_RGB ? 3 : 4;
     // DevIL keeps each format's own row order and says which it is.
     const bool bottomFirst = ilGetInteger(IL_IMAGE_ORIGIN) == IL_ORIGIN_LOWER_LEFT;
-    for (long y = 0; y < size.height; ++y) {
-        const long from = bottomFirst ? size.height - 1 - y : y;
-        std::memcpy(&pixels[row * static_cast<size_t>(y)],
-                    decoded + row * static_cast<size_t>(from), row);
-    }
+    pixels = resample(decoded, channels, bottomFirst, size, fit(size));
     return true;
 }
 
@@ -279,12 +291,31 @@ GLuint Texture::load(const char* path) {
     }
     if (type == IL_TYPE_UNKNOWN) type = ilTypeFromExt(path);
 
+    // The largest side this GL takes, and whether it takes sides that are not powers of
+    // two, decide the size the picture is decoded into.
+    GLint glLargest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &glLargest);
+    const long largest = glLargest > 0 ? std::min<long>(kLargestSide, glLargest) : kLargestSide;
+    const bool anySize = glTakesAnySize();
+    PictureSize upload;
+    const auto fit = [&](PictureSize decoded) {
+        upload = fitPicture(decoded, largest, false);
+        if (upload.width != decoded.width || upload.height != decoded.height) {
+            const std::string line = "Texture " + std::string(path) + " is " + sizeText(decoded) +
+                                     " pixels, more than " + std::to_string(largest) +
+                                     " a side: scaled down to " + sizeText(upload);
+            report(line.c_str());
+        }
+        if (!anySize) upload = fitPicture(upload, largest, true);
+        return upload;
+    };
+
     Bytes pixels;
     ILuint image = 0;
     ilGenImages(1, &image);
     ilBindImage(image);
     const bool decoded =
-        type != IL_TYPE_UNKNOWN && !data.empty() && decode(type, data, pixels, size);
+        type != IL_TYPE_UNKNOWN && !data.empty() && decode(type, data, fit, pixels, size);
     ilDeleteImages(1, &image);
     // Whatever went wrong is said here, once; DevIL's own error list is emptied.
     for (int i = 0; i < kErrorsDrained && ilGetError() != IL_NO_ERROR; ++i) {
@@ -298,20 +329,6 @@ GLuint Texture::load(const char* path) {
         report("Couldn't load texture ", path);
         return id;
     }
-
-    GLint glLargest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &glLargest);
-    const long largest = glLargest > 0 ? std::min<long>(kLargestSide, glLargest) : kLargestSide;
-    PictureSize upload = fitPicture(size, largest, false);
-    if (upload.width != size.width || upload.height != size.height) {
-        const std::string line = "Texture " + std::string(path) + " is " + sizeText(size) +
-                                 " pixels, more than " + std::to_string(largest) +
-                                 " a side: scaled down to " + sizeText(upload);
-        report(line.c_str());
-    }
-    if (!glTakesAnySize()) upload = fitPicture(upload, largest, true);
-    if (upload.width != size.width || upload.height != size.height)
-        pixels = scaleDown(pixels, size, upload);
 
     // Leaves GL's bound texture as it was: the sprites' state cache knows which one it is.
     GLint bound = 0;

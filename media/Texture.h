@@ -10,10 +10,12 @@ struct Texture {
     // that. A larger picture, or one larger than GL_MAX_TEXTURE_SIZE, is scaled down to
     // fit, its aspect kept, and says so in one line.
     static constexpr int kLargestSide = 2048;
-    // The most pixels a picture may have to be decoded at all, 4096 by 4096 (64 MiB as
-    // RGBA bytes, under a second to decode): a larger one is refused, from its header where
-    // the format has one, before any decoding.
-    static constexpr long kMostPixels = 4096L * 4096L;
+    // The most pixels a picture may have to be decoded at all, 8192 by 8192: decoding it
+    // takes a few seconds and, for the moment, up to 256 MiB (its RGBA bytes at full
+    // size); it is then scaled down as above. A larger one is refused, from its header
+    // where the format has one, before any decoding.
+    static constexpr long kMostSide = 8192;
+    static constexpr long kMostPixels = kMostSide * kMostSide;
     // The largest picture file read, in bytes; a larger one is refused unread.
     static constexpr long kLargestFile = 64L * 1024 * 1024;
 

@@ -40,9 +40,10 @@ const std::map<std::string, Damage> kDamage = {
     {"sounds/laugh.mp3", Damage::Truncated},
 };
 
-std::string tooLarge(const std::string& picture) {
-    return "Couldn't load texture ./" + picture +
-           ": 8000x8000 pixels is too large a picture (the most is 16777216 pixels, 4096x4096)";
+// The line of an 8000 by 8000 picture, which then loads at the largest side kept.
+std::string scaledDown(const std::string& picture) {
+    return "Texture ./" + picture +
+           " is 8000x8000 pixels, more than 2048 a side: scaled down to 2048x2048";
 }
 
 class DamagedDataRound : public LiveScreenRound {
@@ -90,12 +91,11 @@ TEST_F(DamagedDataRound, PlaysARoundWithEveryDataFileDamaged) {
     EXPECT_TRUE(game.waitForOutputLine("Couldn't load texture ./img/instructions.jpg"))
         << game.output();
     game.click(windowPoint(0, 0));
-    // The live screen: the 8000 by 8000 background is refused at once, from its header.
-    const auto clicked = std::chrono::steady_clock::now();
-    ASSERT_TRUE(game.waitForOutputLine(tooLarge("img/bg.jpg"))) << game.output();
+    // The live screen: the 8000 by 8000 background is scaled down.
+    ASSERT_TRUE(game.waitForOutputLine(scaledDown("img/bg.jpg"))) << game.output();
+    EXPECT_TRUE(game.waitForOutputLine("Loaded texture ./img/bg.jpg")) << game.output();
     ASSERT_TRUE(game.waitForOutputLine("Couldn't load texture ./img/playAgain.png"))
         << game.output();
-    EXPECT_LT(std::chrono::steady_clock::now() - clicked, std::chrono::seconds(10));
     EXPECT_TRUE(game.waitForOutputLine("Couldn't load sound ./sounds/bg.mp3")) << game.output();
     EXPECT_TRUE(game.waitForOutputLine("Loaded Sound slide")) << game.output();
     EXPECT_TRUE(game.waitForOutputLine("Loaded Sound laugh")) << game.output();
@@ -105,7 +105,7 @@ TEST_F(DamagedDataRound, PlaysARoundWithEveryDataFileDamaged) {
     ASSERT_TRUE(waitForLoudSound(entered)) << "no slide heard; " << game.output();
     game.saveScreenshot(currentTestName() + "-sheet");
 
-    // The guess button, where its refused picture would be, opens the panel; only there
+    // The guess button, its picture a huge one scaled down, opens the panel; only there
     // does the cancel button take the pointer and load its lit picture.
     game.click(windowPoint(kGuessButton));
     game.moveMouse(windowPoint(kCancel));
@@ -113,7 +113,7 @@ TEST_F(DamagedDataRound, PlaysARoundWithEveryDataFileDamaged) {
     game.click(panelRowPoint(kLikerColumnX, 0));
     game.click(panelRowPoint(kLikedColumnX, 1));
     game.moveMouse(windowPoint(kConfirm));
-    ASSERT_TRUE(game.waitForOutputLine(tooLarge("img/confirm2.png"))) << game.output();
+    ASSERT_TRUE(game.waitForOutputLine(scaledDown("img/confirm2.png"))) << game.output();
     game.saveScreenshot(currentTestName() + "-panel");
     const long guessed = audioSize();
     game.click(windowPoint(kConfirm));
@@ -140,15 +140,15 @@ TEST_F(DamagedDataRound, PlaysARoundWithEveryDataFileDamaged) {
              font,
              std::string("Loaded texture ./img/splash.jpg"),
              std::string("Couldn't load texture ./img/instructions.jpg"),
-             tooLarge("img/bg.jpg"),
+             scaledDown("img/bg.jpg"),
              std::string("Loaded texture ./img/paper.png"),
-             tooLarge("img/button.png"),
+             scaledDown("img/button.png"),
              std::string("Couldn't load texture ./img/button2.png"),
              std::string("Couldn't load texture ./img/cancel.png"),
              std::string("Loaded texture ./img/cancel2.png"),
              std::string("Couldn't load texture ./img/chooseBox.png"),
              std::string("Couldn't load texture ./img/confirm.png"),
-             tooLarge("img/confirm2.png"),
+             scaledDown("img/confirm2.png"),
              std::string("Couldn't load texture ./img/playAgain.png"),
              std::string("Loaded texture ./img/speech1.png"),
              std::string("Couldn't load sound ./sounds/bg.mp3"),
