@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include "media/PictureSize.h"
+
 // One image file turned into a GL texture. Made by getTexture, shared by every sprite
 // that shows the same path, and never freed.
 struct Texture {
@@ -33,15 +35,3 @@ struct Texture {
     // The caller's path text, set only once the load succeeded; not owned.
     const char* path = nullptr;
 };
-
-// A picture's size in pixels.
-struct PictureSize {
-    long width = 0;
-    long height = 0;
-};
-
-// The size a width by height picture is uploaded at: unchanged when both sides are at
-// most `largestSide`, else scaled down so the longer side is `largestSide`, the aspect
-// kept (each side at least 1). With `powerOfTwo` (a GL without non-power-of-two
-// textures), each side is then rounded down to a power of two.
-PictureSize fitPicture(PictureSize picture, long largestSide, bool powerOfTwo);
