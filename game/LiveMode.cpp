@@ -29,7 +29,6 @@ LiveMode::LiveMode(const char* name) : State(name) { openSounds(); }
 LiveMode::~LiveMode() { soundBank.close(); }
 
 bool LiveMode::enter(State*) {
-    giveBackFreedMemory();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     layOut();
     dealCast(cast);
@@ -51,7 +50,8 @@ void LiveMode::giveBackFreedMemory() {
     // (megabytes, once the start's large picture buffers have raised that threshold),
     // and any pages in holes below it. Without this, resident memory climbs in steps
     // round after round to the highest frame yet, though no allocation is kept. Once a
-    // round, between frames, costs a few milliseconds of page faults in the next frame.
+    // turn (every nine seconds, and as a round is dealt), between frames, it costs a few
+    // milliseconds of page faults in the next frame.
     malloc_trim(0);
 #endif
 }
@@ -106,6 +106,7 @@ void LiveMode::idle() {
 }
 
 void LiveMode::nextTurn() {
+    giveBackFreedMemory();
     currentRumor = advanceTurn(cast, rumors, currentRumor);
     const Rumor& r = rumors[static_cast<size_t>(currentRumor)];
     sheet.setColour(sheetColours[r.teller]);

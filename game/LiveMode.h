@@ -26,8 +26,7 @@ public:
     // Runs at exit, after main: shuts the sound device down.
     ~LiveMode() override;
 
-    // Gives the freed heap back to the system, lays out the screen, seeds and deals,
-    // starts the first turn and the music.
+    // Lays out the screen, seeds and deals, starts the first turn and the music.
     bool enter(State* previous) override;
     // Stops the sounds and drops the round's text, rumors, animations and panel rows.
     bool leave(State* next) override;
@@ -43,7 +42,8 @@ public:
     // Opens the sound device and loads "bg" (a loop), "slide" and "laugh" from ./sounds/.
     void openSounds();
 
-    // Animation cues: a named sound, the next conversation turn, the end of the verdict.
+    // Animation cues: a named sound, the next conversation turn (which first gives the
+    // freed heap back to the system), the end of the verdict.
     void playSound(const char* name);
     void nextTurn();
     void finishRound();
