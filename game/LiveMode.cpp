@@ -2,9 +2,6 @@
 
 #include <cstdlib>
 #include <ctime>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "game/GossipRules.h"
 #include "game/Hits.h"
@@ -40,20 +37,6 @@ bool LiveMode::enter(State*) {
     panel.makeRows(cast);
     soundBank.play("bg");
     return true;
-}
-
-void LiveMode::giveBackFreedMemory() {
-#ifdef __GLIBC__
-    // Every frame, Mesa's software renderer takes and frees some megabytes of 64 KiB
-    // blocks, and now and then a 1 MiB one, from the C library's heap. Freed pages stay
-    // resident: the heap keeps up to twice its mmap threshold unreturned at its top
-    // (megabytes, once the start's large picture buffers have raised that threshold),
-    // and any pages in holes below it. Without this, resident memory climbs in steps
-    // round after round to the highest frame yet, though no allocation is kept. Once a
-    // turn (every nine seconds, and as a round is dealt), between frames, it costs a few
-    // milliseconds of page faults in the next frame.
-    malloc_trim(0);
-#endif
 }
 
 void LiveMode::layOut() {
@@ -106,7 +89,6 @@ void LiveMode::idle() {
 }
 
 void LiveMode::nextTurn() {
-    giveBackFreedMemory();
     currentRumor = advanceTurn(cast, rumors, currentRumor);
     const Rumor& r = rumors[static_cast<size_t>(currentRumor)];
     sheet.setColour(sheetColours[r.teller]);

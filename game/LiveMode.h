@@ -42,8 +42,7 @@ public:
     // Opens the sound device and loads "bg" (a loop), "slide" and "laugh" from ./sounds/.
     void openSounds();
 
-    // Animation cues: a named sound, the next conversation turn (which first gives the
-    // freed heap back to the system), the end of the verdict.
+    // Animation cues: a named sound, the next conversation turn, the end of the verdict.
     void playSound(const char* name);
     void nextTurn();
     void finishRound();
@@ -68,8 +67,6 @@ public:
     std::vector<Rumor> rumors;
 
 private:
-    // Returns the C library's free heap pages to the system (see LiveMode.cpp).
-    void giveBackFreedMemory();
     void layOut();
     void showVerdict();
 };

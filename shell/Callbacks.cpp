@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "shell/FrameClock.h"
+#include "shell/FrameTime.h"
+#include "shell/HeapTrim.h"
 #include "shell/SignalExit.h"
 #include "shell/State.h"
 #include "shell/View.h"
@@ -30,6 +32,7 @@ void onDisplay() {
 void onIdle() {
     SignalExit::endIfSignalled();
     updateFrameClock();
+    trimHeapNowAndThen(elapsedSeconds);
     if (currentState) currentState->idle();
     glutPostRedisplay();
 }

@@ -38,9 +38,7 @@ check() {
 }
 
 media_system='GL/gl\.h|IL/[a-z]+\.h|ft2build\.h|SDL2/[A-Za-z_]+\.h|dlfcn\.h'
-# The C library's heap control: the live screen gives freed heap back once a round.
-game_system='malloc\.h'
-shell_system='GL/(gl|glu|glut|freeglut|glx)\.h|X11/[A-Za-z0-9_]+\.h'
+shell_system='GL/(gl|glu|glut|freeglut|glx)\.h|X11/[A-Za-z0-9_]+\.h|malloc\.h'
 
 # Every source file on disk, new ones included; no git needed.
 for file in $(find anim media shell game -maxdepth 1 -name '*.h' -o -name '*.cpp' | sort); do
@@ -54,7 +52,7 @@ for file in $(find anim media shell game -maxdepth 1 -name '*.h' -o -name '*.cpp
       check "$file" shell 'shell/[A-Za-z0-9_]+\.h|media/[A-Za-z0-9_]+\.h' "$shell_system"
     fi
     ;;
-  game/*) check "$file" game "game/[A-Za-z0-9_]+\.h|anim/[A-Za-z0-9_]+\.h|media/[A-Za-z0-9_]+\.h|$game_may_use" "$game_system" ;;
+  game/*) check "$file" game "game/[A-Za-z0-9_]+\.h|anim/[A-Za-z0-9_]+\.h|media/[A-Za-z0-9_]+\.h|$game_may_use" '' ;;
   esac
 done
 

@@ -1,0 +1,13 @@
+#pragma once
+
+// Every frame, Mesa's software renderer takes and frees some megabytes from the C
+// library's heap: 64 KiB blocks, and now and then a 1 MiB one. Freed pages stay resident:
+// once the pictures' large decode buffers at start have raised glibc's thresholds, the
+// heap keeps megabytes unreturned at its top and in the holes below it. Without a trim,
+// resident memory climbs in steps, round after round, to the largest frame drawn yet,
+// though nothing is kept. The main loop calls this every tick; it trims once every
+// kHeapTrimSeconds, between frames, for a few milliseconds of page faults in the next.
+void trimHeapNowAndThen(int nowSeconds);
+
+// Seconds between trims: about one conversation turn.
+constexpr int kHeapTrimSeconds = 9;
