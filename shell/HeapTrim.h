@@ -5,8 +5,14 @@
 // once the pictures' large decode buffers at start have raised glibc's thresholds, the
 // heap keeps megabytes unreturned at its top and in the holes below it. Without a trim,
 // resident memory climbs in steps, round after round, to the largest frame drawn yet,
-// though nothing is kept. The main loop calls this every tick; it trims once every
-// kHeapTrimSeconds, between frames, for a few milliseconds of page faults in the next.
+// though nothing is kept. A trim costs a few milliseconds of page faults in the next frame.
+
+// Hands the freed heap back now. switchState calls it between one screen's leave and the
+// next one's enter, when a round's objects have just been freed.
+void trimHeap();
+
+// The main loop calls this every tick; it trims once every kHeapTrimSeconds, so a long
+// round stays flat too.
 void trimHeapNowAndThen(int nowSeconds);
 
 // Seconds between trims: about one conversation turn.

@@ -1,5 +1,7 @@
 #include "shell/State.h"
 
+#include "shell/HeapTrim.h"
+
 State::State(const char* name) : name(name) {}
 State::~State() = default;
 
@@ -24,6 +26,7 @@ bool switchState(State* next) {
         if (!previous->allowLeave(next)) return false;
         previous->leave(next);
     }
+    trimHeap();
     next->enter(previous);
     currentState = next;
     return true;
