@@ -30,6 +30,7 @@
 #include "game/Character.h"
 #include "game/Layout.h"
 #include "support/GameProcess.h"
+#include "support/LiveScreenLooks.h"
 #include "support/PlanePoint.h"
 
 namespace {
@@ -85,32 +86,6 @@ pid_t gameProcessUnder(pid_t started) {
         youngest = std::max(youngest, pid);
     }
     return youngest;
-}
-
-// Fraction of the points of a window region, every tenth pixel each way, that pass `test`.
-template <class Test>
-double fraction(const Screenshot& shot, int x0, int y0, int x1, int y1, Test test) {
-    if (shot.empty()) return 0;
-    int hits = 0, all = 0;
-    for (int y = y0; y <= y1; y += 10)
-        for (int x = x0; x <= x1; x += 10) {
-            ++all;
-            if (test(shot.pixel(x, y))) ++hits;
-        }
-    return static_cast<double>(hits) / all;
-}
-
-// The chalkboard band above the sheet's text; the paper and the panel cover it.
-double boardShowing(const Screenshot& s) {
-    return fraction(s, 260, 110, 540, 160, [](Rgb c) { return c.g > c.r + 25 && c.g < 160; });
-}
-// The panel's pink title band, between "Who likes..." and the heart.
-double panelShowing(const Screenshot& s) {
-    return fraction(s, 340, 60, 400, 80, [](Rgb c) { return c.r > 200 && c.r > c.g + 20; });
-}
-// A strip of the play-again button between its arrow and its words.
-double playAgainShowing(const Screenshot& s) {
-    return fraction(s, 330, 480, 330, 510, [](Rgb c) { return c.g > c.r + 70 && c.b > c.r + 60; });
 }
 
 // The start screen's two pictures, clicked through to the live screen's first round.

@@ -24,18 +24,6 @@ void LiveScreenRound::enterLiveScreen() {
         << "the chalkboard never showed; " << game.saveScreenshot(currentTestName() + "-entered");
 }
 
-double LiveScreenRound::fraction(const Screenshot& shot, int x0, int y0, int x1, int y1,
-                                 const std::function<bool(Rgb)>& test) {
-    if (shot.empty()) return 0;
-    int hits = 0, all = 0;
-    for (int y = y0; y <= y1; y += 10)
-        for (int x = x0; x <= x1; x += 10) {
-            ++all;
-            if (test(shot.pixel(x, y))) ++hits;
-        }
-    return static_cast<double>(hits) / all;
-}
-
 long LiveScreenRound::audioSize() const {
     struct stat info;
     return stat(game.audioFile().c_str(), &info) == 0 ? static_cast<long>(info.st_size) : 0;

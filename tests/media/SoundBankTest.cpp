@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "media/SoundBank.h"
+#include "support/DamagedData.h"
 #include "support/GlContext.h"
 #include "support/Polling.h"
 #include "support/StdoutCapture.h"
@@ -32,27 +33,7 @@ constexpr double kToneSeconds = 0.2;
 
 // A mono 16-bit WAV file of a 440 Hz sine at half of full scale.
 void writeTone(const std::string& path, double secondsLong) {
-    const int frames = static_cast<int>(secondsLong * kRate);
-    std::vector<int16_t> pcm(static_cast<size_t>(frames));
-    for (int i = 0; i < frames; ++i)
-        pcm[i] = static_cast<int16_t>(16000 * std::sin(2 * M_PI * 440 * i / kRate));
-    const auto u32 = [](std::ofstream& o, uint32_t v) { o.write(reinterpret_cast<char*>(&v), 4); };
-    const auto u16 = [](std::ofstream& o, uint16_t v) { o.write(reinterpret_cast<char*>(&v), 2); };
-    std::ofstream out(path, std::ios::binary);
-    const uint32_t dataBytes = static_cast<uint32_t>(2 * frames);
-    out.write("RIFF", 4);
-    u32(out, 36 + dataBytes);
-    out.write("WAVEfmt ", 8);
-    u32(out, 16);
-    u16(out, 1);  // PCM
-    u16(out, 1);  // mono
-    u32(out, kRate);
-    u32(out, 2 * kRate);
-    u16(out, 2);
-    u16(out, 16);
-    out.write("data", 4);
-    u32(out, dataBytes);
-    out.write(reinterpret_cast<const char*>(pcm.data()), dataBytes);
+    writeBytes(path, toneWav(secondsLong));
 }
 
 // Where the loud part of an output lies, in frames from the start of the file.
