@@ -1,179 +1,417 @@
-// Figures for how quickly the game starts, how much memory it holds and how long its
-// frames and rules take, printed for a human to compare between changes. Nothing here
-// passes or fails: the machine may be slow or busy. Run with `make bench`.
-#include <GL/freeglut.h>
+// make bench: what the game costs a player's machine, beside what the cheapest program
+// doing the same job costs, measured in the same run.
+//
+// Run:   make bench                       (5 runs; about four minutes on two cores)
+//        scripts/run-bench.sh build 9     (9 runs)
+// Nothing here passes or fails and the exit code is 0: the machine may be slow or busy.
+// Run it on an idle machine; a busy one shows as spread between runs, not as a ratio.
+//
+// The two programs, each started in data/ on an X server of its own (support/GameProcess.h)
+// with Mesa's software GL and SDL's disk audio driver (scripts/run-bench.sh):
+//   - the game, driven as a player drives it: the title, two clicks into the live
+//     screen, the guess button, two rows and confirm, then the verdict;
+//   - the baseline (bench/baseline/Baseline.c), one process per screen: plain C, the
+//     same window, pictures, font, sounds and sprites, with the libraries' plainest
+//     interfaces; a moving screen paced at 60 frames/s, a still one drawn on expose only.
+// Runs are interleaved, game and baseline taking turns to go first, so a machine that
+// gets busier shifts both alike; each figure is the median over the runs.
+//
+// Where the figures come from:
+//   - frames: the frame probe (bench/FrameProbe.c, the library tattlewick_frame_probe),
+//     preloaded into both programs; it counts glXSwapBuffers calls and notes when the
+//     first returned, and counts heap allocations, the program's own apart from the
+//     drivers' and libraries', into a shared file that support/FrameProbeReader.h reads
+//     while the program runs. Launch is from fork to the first swap's return.
+//   - processor time: the process's CPU-time clock, all threads, user and kernel (the
+//     utime + stime of /proc/PID/stat, but in nanoseconds rather than 10 ms ticks),
+//     over a window of a few seconds on each screen.
+//   - memory: RssAnon (anonymous resident memory) on the live screen, and VmHWM (the
+//     peak resident set), from /proc/PID/status.
+//   - shared libraries: the lines `ldd` prints for each binary.
+//
+// The live screen shows its sheet standing and sliding by turns: in each nine-second turn
+// the sheet waits off-screen for two seconds, slides in for two, stands for three and
+// slides out for two. The bench times its windows from what the window shows: it watches
+// screenshots until the sheet has arrived in the middle, measures the standing sheet
+// within the three seconds that follow, watches until the sheet leaves the middle again
+// and measures the rest of that slide. Neither window depends on how the game paces its
+// frames, nor on its animation keeping up with the clock. No screenshot is taken during
+// a measured window.
+//
+// Figures per screen: frames per second; processor time per frame; share of one core;
+// heap allocations, per frame on the moving screen and per second on still ones (a still
+// screen that draws no frame has no per-frame figure; the baseline's still screens draw
+// none).
+#include <sys/types.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <X11/keysym.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <fstream>
-#include <functional>
+#include <limits>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "app/Program.h"
-#include "game/GossipRules.h"
-#include "media/Font.h"
-#include "shell/Callbacks.h"
-#include "shell/FrameClock.h"
+#include "game/Character.h"
+#include "game/Layout.h"
+#include "support/FrameProbeReader.h"
 #include "support/GameProcess.h"
-#include "support/GlContext.h"
+#include "support/LiveScreenLooks.h"
+#include "support/PlanePoint.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using Millis = std::chrono::milliseconds;
+using namespace std::chrono_literals;
 
-double millisSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+
+// The screens measured, in the order the game shows them.
+enum Screen { kTitle, kLiveStill, kSliding, kPanel, kVerdict, kScreenCount };
+
+struct ScreenInfo {
+    const char* label;
+    const char* baselineArgument;  // the baseline's screen argument
+    bool still;  // nothing moves on it
+    Millis window;  // how long it is measured
+};
+
+// The standing sheet's window fits its three seconds with room at both ends; the sliding
+// one fits the last 1.7 s of the slide out.
+const ScreenInfo kScreens[kScreenCount] = {
+    {"title", "title", true, 2000ms},
+    {"live screen, sheet standing", "live-still", true, 2400ms},
+    {"live screen, sheet sliding", "sliding", false, 1500ms},
+    {"guess panel open", "panel", true, 2000ms},
+    {"verdict shown", "verdict", true, 2000ms},
+};
+
+// After a screen first shows, before its window opens: its first frames, and the expose
+// that placing the window may bring.
+constexpr Millis kSettle = 400ms;
+
+double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// Seconds of processor time the process has used, every thread, user and kernel; from
+// its CPU-time clock, else from /proc/PID/stat in clock ticks; NaN when it is gone.
+double cpuSeconds(pid_t pid) {
+    clockid_t clock;
+    timespec t{};
+    if (clock_getcpuclockid(pid, &clock) == 0 && clock_gettime(clock, &t) == 0)
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos) return kNone;
+    std::istringstream rest(text.substr(close + 1));
+    std::string skip;
+    for (int field = 3; field <= 13; ++field) rest >> skip;  // utime is field 14
+    double user = 0, system = 0;
+    if (!(rest >> user >> system)) return kNone;
+    return (user + system) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
-// Median and extremes of a handful of runs, in the unit the caller measured.
-void report(const char* what, std::vector<double> samples, const char* unit) {
-    if (samples.empty()) {
-        std::printf("  %-44s no figures\n", what);
-        return;
-    }
-    std::sort(samples.begin(), samples.end());
-    std::printf("  %-44s median %9.2f %s   (min %.2f, max %.2f, %zu runs)\n", what,
-                samples[samples.size() / 2], unit, samples.front(), samples.back(), samples.size());
-}
-
-// A /proc/PID/status figure such as "VmHWM", in MiB; -1 when it can't be read.
-double statusMiB(pid_t pid, const std::string& field) {
+// A /proc/PID/status figure such as "RssAnon", in MiB; NaN when it can't be read.
+double statusMiB(pid_t pid, const char* field) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    const std::string prefix = std::string(field) + ":";
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(prefix, 0) == 0) return std::atof(line.c_str() + prefix.size()) / 1024.0;
+    return kNone;
+}
+
+// What one program did over one measured window.
+struct Stretch {
+    double seconds = kNone;
+    double cpu = kNone;  // seconds of processor time
+    double frames = kNone;
+    double own = kNone;  // heap allocations by the program's own code
+    double other = kNone;  // by drivers and libraries
+    bool countsAllocations = false;
+
+    double framesPerSecond() const { return frames / seconds; }
+    double cpuPerFrameMs() const { return frames > 0 ? cpu * 1000 / frames : kNone; }
+    double coreShare() const { return cpu / seconds * 100; }
+    // Per frame on a moving screen, per second on a still one.
+    double allocationRate(double count, bool still) const {
+        if (!countsAllocations) return kNone;
+        if (still) return count / seconds;
+        return frames > 0 ? count / frames : kNone;
+    }
+};
+
+// Every figure of one run of one program.
+struct Run {
+    double launchMs = kNone;
+    double librariesLoadedMs = kNone;  // fork to the probe's constructor
+    Stretch screens[kScreenCount];
+    double anonMiB = kNone;  // RssAnon on the live screen
+    double peakMiB = kNone;  // VmHWM, the largest seen
+};
+
+struct Snapshot {
+    Clock::time_point when;
+    double cpu;
+    FrameProbeReader::Counts counts;
+};
+
+Snapshot snapshot(pid_t pid, const FrameProbeReader& probe) {
+    return {Clock::now(), cpuSeconds(pid), probe.read()};
+}
+
+// Measures the program for `length` from now: a window of time, not a wait for the
+// program, which is left to run as it will.
+Stretch measure(pid_t pid, const FrameProbeReader& probe, Millis length) {
+    const Snapshot a = snapshot(pid, probe);
+    std::this_thread::sleep_for(length);
+    const Snapshot b = snapshot(pid, probe);
+    Stretch s;
+    s.seconds = std::chrono::duration<double>(b.when - a.when).count();
+    s.cpu = b.cpu - a.cpu;
+    s.frames = static_cast<double>(b.counts.swaps - a.counts.swaps);
+    s.own = static_cast<double>(b.counts.ownAllocations - a.counts.ownAllocations);
+    s.other = static_cast<double>(b.counts.otherAllocations - a.counts.otherAllocations);
+    s.countsAllocations = b.counts.countsAllocations;
+    return s;
+}
+
+void notePeak(Run& run, pid_t pid) {
+    const double peak = statusMiB(pid, "VmHWM");
+    if (!std::isnan(peak) && !(peak <= run.peakMiB)) run.peakMiB = peak;
+}
+
+// Starts `program` (the game, or the baseline with `baselineScreen`) with the probe and
+// waits for its first swapped frame, noting the launch figures in `run`.
+bool launch(GameProcess& process, const FrameProbeReader& probe, const char* program,
+            const char* baselineScreen, Run& run) {
+    process.extraEnvironment = probe.environment();
+    if (baselineScreen)
+        process.extraEnvironment.push_back(std::string("BASELINE_SCREEN=") + baselineScreen);
+    if (!probe.ok() || !process.start(TATTLEWICK_DATA_DIR, program)) return false;
+    const auto deadline = Clock::now() + GameProcess::kPatience;
+    FrameProbeReader::Counts counts;
+    while ((counts = probe.read()).swaps == 0) {
+        if (Clock::now() > deadline || !process.running()) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    run.launchMs = millis(counts.firstSwap - process.forkTime());
+    run.librariesLoadedMs = millis(counts.started - process.forkTime());
+    return true;
+}
+
+void quit(GameProcess& process) {
+    process.key(XK_Escape);
+    process.waitForExit();
+}
+
+// One game session through every screen. Figures it could not reach stay NaN, with a
+// line and a screenshot saying where it stopped.
+Run gameRun(int number) {
+    Run run;
+    FrameProbeReader probe;
+    GameProcess game;
+    auto fail = [&](const char* what) {
+        std::printf("  game, run %d: %s; the window: %s\n%s", number, what,
+                    game.saveScreenshot("bench-game-" + std::to_string(number)).c_str(),
+                    game.output().c_str());
+        return run;
+    };
+    if (!launch(game, probe, TATTLEWICK_BINARY, nullptr, run)) return fail("no first frame");
+    if (!game.waitForWindow("Tattlewick")) return fail("no window");
+    const pid_t pid = game.pid();
+
+    std::this_thread::sleep_for(kSettle);
+    run.screens[kTitle] = measure(pid, probe, kScreens[kTitle].window);
+
+    game.click(windowPoint(0, 0));
+    if (!game.waitForOutputLine("Loaded texture ./img/instructions.jpg"))
+        return fail("no instructions");
+    game.click(windowPoint(0, 0));
+    if (!game.waitForScreen([](const Screenshot& s) { return boardShowing(s) > 0.9; }))
+        return fail("no live screen");
+
+    // The first turn's slide in: the sheet covers the middle band for its last 0.275 s
+    // (110 of its 800 units), then stands for three seconds.
+    if (!game.waitForScreen([](const Screenshot& s) { return sheetShowing(s) > 0.9; }))
+        return fail("the sheet never came in");
+    const auto arrived = Clock::now();
+    std::this_thread::sleep_until(arrived + 400ms);
+    run.screens[kLiveStill] = measure(pid, probe, kScreens[kLiveStill].window);
+
+    // The slide out leaves the band 0.275 s after it starts, 1.725 s before it ends.
+    if (!game.waitForScreen([](const Screenshot& s) { return sheetShowing(s) < 0.5; }))
+        return fail("the sheet never went out");
+    const auto leaving = Clock::now();
+    run.screens[kSliding] = measure(pid, probe, kScreens[kSliding].window);
+    run.anonMiB = statusMiB(pid, "RssAnon");
+    notePeak(run, pid);
+    // The panel opens over an empty board, the sheet gone off the edge.
+    std::this_thread::sleep_until(leaving + 1800ms);
+
+    game.click(windowPoint(kGuessButton));
+    if (!game.waitForScreen([](const Screenshot& s) { return panelShowing(s) > 0.8; }))
+        return fail("the panel never opened");
+    std::this_thread::sleep_for(kSettle);
+    run.screens[kPanel] = measure(pid, probe, kScreens[kPanel].window);
+
+    game.click(panelRowPoint(kLikerColumnX, 0));
+    game.click(panelRowPoint(kLikedColumnX, 1));
+    game.click(windowPoint(kConfirm));
+    if (!game.waitForScreen([](const Screenshot& s) { return playAgainShowing(s) > 0.5; }))
+        return fail("no verdict");
+    std::this_thread::sleep_for(kSettle);
+    run.screens[kVerdict] = measure(pid, probe, kScreens[kVerdict].window);
+    notePeak(run, pid);
+    quit(game);
+    return run;
+}
+
+// The baseline: one process per screen, each measured like the game's screen.
+Run baselineRun(int number) {
+    Run run;
+    for (int screen = 0; screen < kScreenCount; ++screen) {
+        FrameProbeReader probe;
+        GameProcess baseline;
+        Run started;
+        if (!launch(baseline, probe, TATTLEWICK_BASELINE, kScreens[screen].baselineArgument,
+                    started) ||
+            !baseline.waitForWindow("Baseline")) {
+            std::printf("  baseline %s, run %d: no window\n%s", kScreens[screen].baselineArgument,
+                        number, baseline.output().c_str());
+            continue;
+        }
+        // The title is what both programs start with.
+        if (screen == kTitle) {
+            run.launchMs = started.launchMs;
+            run.librariesLoadedMs = started.librariesLoadedMs;
+        }
+        const pid_t pid = baseline.pid();
+        std::this_thread::sleep_for(kSettle);
+        run.screens[screen] = measure(pid, probe, kScreens[screen].window);
+        if (screen == kSliding) run.anonMiB = statusMiB(pid, "RssAnon");
+        notePeak(run, pid);
+        quit(baseline);
+    }
+    return run;
+}
+
+// ---- Printing ---------------------------------------------------------------------------
+
+double median(std::vector<double> values) {
+    values.erase(std::remove_if(values.begin(), values.end(),
+                                [](double v) { return std::isnan(v); }),
+                 values.end());
+    if (values.empty()) return kNone;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// What a figure is held to: nothing, the ratio, the game's own number, or the
+// baseline's number (plus a margin).
+struct Target {
+    enum Kind { kNoTarget, kRatioAtMost, kGameAtMost, kGameAtMostBaselinePlus } kind = kNoTarget;
+    double limit = 0;
+    const char* text = "";
+};
+
+std::string number(double v, int decimals) {
+    if (std::isnan(v)) return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, v);
+    return text;
+}
+
+void row(const std::string& label, double game, double baseline, int decimals,
+         const Target& target = {}) {
+    const double ratio = baseline > 0 ? game / baseline : kNone;
+    std::string verdict;
+    bool known = !std::isnan(game);
+    bool met = false;
+    switch (target.kind) {
+    case Target::kNoTarget:
+        known = false;
+        break;
+    case Target::kRatioAtMost:
+        known = !std::isnan(ratio);
+        met = ratio <= target.limit;
+        break;
+    case Target::kGameAtMost:
+        met = game <= target.limit;
+        break;
+    case Target::kGameAtMostBaselinePlus:
+        known = known && !std::isnan(baseline);
+        met = game <= baseline + target.limit;
+        break;
+    }
+    if (target.kind != Target::kNoTarget)
+        verdict = std::string("target ") + target.text + ": " +
+                  (known ? (met ? "met" : "not met") : "no figure");
+    std::printf("  %-44s %10s %10s %8s  %s\n", label.c_str(), number(game, decimals).c_str(),
+                number(baseline, decimals).c_str(),
+                std::isnan(ratio) ? "-" : (number(ratio, 2) + "x").c_str(), verdict.c_str());
+}
+
+template <class Figure>
+void row(const std::string& label, const std::vector<Run>& game, const std::vector<Run>& baseline,
+         Figure figure, int decimals, const Target& target = {}) {
+    std::vector<double> g, b;
+    for (const Run& r : game) g.push_back(figure(r));
+    for (const Run& r : baseline) b.push_back(figure(r));
+    row(label, median(g), median(b), decimals, target);
+}
+
+int sharedLibraries(const char* binary) {
+    const std::string command = std::string("ldd '") + binary + "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    int lines = 0;
+    for (int c; (c = std::fgetc(pipe)) != EOF;)
+        if (c == '\n') ++lines;
+    return pclose(pipe) == 0 ? lines : -1;
+}
+
+std::string cpuModel() {
+    std::ifstream info("/proc/cpuinfo");
+    for (std::string line; std::getline(info, line);)
+        if (line.rfind("model name", 0) == 0) return line.substr(line.find(':') + 2);
+    return "unknown";
+}
+
+std::string firstLine(const char* path) {
+    std::ifstream in(path);
     std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(field + ":", 0) == 0)
-            return std::atof(line.c_str() + field.size() + 1) / 1024.0;
-    }
-    return -1;
+    std::getline(in, line);
+    return line;
 }
 
-// True when the screens differ clearly somewhere on a coarse grid of pixels.
-bool changed(const Screenshot& a, const Screenshot& b) {
-    if (a.empty() || b.empty() || a.width() != b.width() || a.height() != b.height()) return true;
-    int differing = 0;
-    for (int y = 0; y < a.height(); y += 16)
-        for (int x = 0; x < a.width(); x += 16) {
-            const Rgb p = a.pixel(x, y), q = b.pixel(x, y);
-            if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 30) ++differing;
-        }
-    return differing > 50;
-}
-
-// The real binary as a player starts it, several times over.
-void programFigures(int runs) {
-    std::printf("The game, started in data/ under a private X server:\n");
-    std::vector<double> toWindow, toSplash, toLive, peak, resident;
-    for (int run = 0; run < runs; ++run) {
-        GameProcess game;
-        const auto start = Clock::now();
-        if (!game.start(TATTLEWICK_DATA_DIR) || !game.waitForWindow("Tattlewick")) {
-            std::printf("  run %d: the game did not open its window\n%s\n", run,
-                        game.output().c_str());
-            continue;
-        }
-        toWindow.push_back(millisSince(start));
-        Screenshot splash;
-        if (!game.waitForScreen([](const Screenshot& s) { return !s.allCloseTo(Rgb{}, 0); },
-                                GameProcess::kPatience, &splash))
-            continue;
-        toSplash.push_back(millisSince(start));
-        game.click(400, 300);
-        Screenshot instructions;
-        if (!game.waitForScreen([&](const Screenshot& s) { return changed(s, splash); },
-                                GameProcess::kPatience, &instructions))
-            continue;
-        const auto clicked = Clock::now();
-        game.click(400, 300);
-        if (!game.waitForScreen([&](const Screenshot& s) { return changed(s, instructions); }))
-            continue;
-        toLive.push_back(millisSince(clicked));
-        // A few turns of play, so the figures include the sheets, text and sounds in use.
-        std::this_thread::sleep_for(std::chrono::seconds(4));
-        peak.push_back(statusMiB(game.pid(), "VmHWM"));
-        resident.push_back(statusMiB(game.pid(), "VmRSS"));
-        game.key(XK_Escape);
-        game.waitForExit();
-    }
-    report("launch to window shown", toWindow, "ms");
-    report("launch to splash drawn", toSplash, "ms");
-    report("click to live screen drawn", toLive, "ms");
-    report("resident memory after 4 s of play", resident, "MiB");
-    report("peak resident memory", peak, "MiB");
-}
-
-// What the live screen costs per frame with Mesa's software renderer, in-process.
-void frameFigures() {
-    std::printf("In-process, 800 by 600, software GL:\n");
-    ensureGlContext();
-    if (chdir(TATTLEWICK_DATA_DIR) != 0) {
-        std::printf("  no data folder\n");
-        return;
-    }
-    std::vector<double> fontBuild;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = Clock::now();
-        Font font("./comic.ttf", 32);
-        glFinish();
-        fontBuild.push_back(millisSince(start));
-    }
-    report("font build (128 glyphs)", fontBuild, "ms");
-
-    // The bank was filled before main, outside the data folder; fill it again from there.
-    liveMode.soundBank.close();
-    liveMode.openSounds();
-    defaultFont = new Font("./comic.ttf", 32);
-    currentState = nullptr;
-    const auto enterStart = Clock::now();
-    switchState(&liveMode);
-    const double enter = millisSince(enterStart);
-    report("live screen enter (deal, pictures)", {enter}, "ms");
-
-    std::vector<double> frames;
-    for (int i = 0; i < 600; ++i) {
-        const auto start = Clock::now();
-        frameDelta = 1.0f / 60.0f;
-        onIdle();
-        onDisplay();
-        glFinish();
-        frames.push_back(millisSince(start));
-    }
-    report("live frame: idle, draw, swap", frames, "ms");
-    liveMode.leave(nullptr);
-    currentState = nullptr;
-}
-
-// The rules alone: deals and turns per second.
-void ruleFigures() {
-    std::printf("The rules, no window:\n");
-    Character cast[kCastSize];
-    std::vector<Rumor> rumors;
-    std::vector<double> dealRate, turnRate;
-    for (int run = 0; run < 5; ++run) {
-        srand(run + 1);
-        const int deals = 20000;
-        auto start = Clock::now();
-        for (int i = 0; i < deals; ++i) dealCast(cast);
-        dealRate.push_back(deals / (millisSince(start) / 1000.0) / 1e6);
-
-        const int turns = 200000;
-        rumors.clear();
-        int shown = -1;
-        start = Clock::now();
-        for (int i = 0; i < turns; ++i) {
-            shown = advanceTurn(cast, rumors, shown);
-            countDownRumors(rumors, 0.03f);
-        }
-        turnRate.push_back(turns / (millisSince(start) / 1000.0) / 1e6);
-    }
-    report("deals", dealRate, "M/s");
-    report("turns, with a countdown tick each", turnRate, "M/s");
+void printHeader(int runs) {
+    char date[64];
+    const std::time_t now = std::time(nullptr);
+    std::strftime(date, sizeof date, "%Y-%m-%d %H:%M %Z", std::localtime(&now));
+    std::printf("Tattlewick bench, %s\n", date);
+    std::printf("Machine: %ld cores (nproc), %s; load average %s\n", sysconf(_SC_NPROCESSORS_ONLN),
+                cpuModel().c_str(), firstLine("/proc/loadavg").c_str());
+    std::printf(
+        "Software GL (Mesa), an X server per program, sound to SDL's disk driver.\n"
+        "How to read: each figure is the median of %d interleaved runs of the game and of the\n"
+        "baseline, the cheapest program doing the same job (bench/baseline/Baseline.c), measured\n"
+        "in this same run; ratio is game / baseline, so below 1 the game is cheaper. Compare\n"
+        "ratios between runs, not raw numbers: the machine is shared and noisy. Targets are\n"
+        "information only; nothing here fails.\n\n",
+        runs);
 }
 
 }  // namespace
@@ -181,8 +419,65 @@ void ruleFigures() {
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    ruleFigures();
-    programFigures(runs);
-    frameFigures();
+    printHeader(runs);
+
+    std::vector<Run> game, baseline;
+    for (int run = 1; run <= runs; ++run) {
+        // Taking turns to go first, so neither always meets a fresher machine.
+        const bool gameFirst = run % 2 == 1;
+        if (gameFirst) game.push_back(gameRun(run));
+        baseline.push_back(baselineRun(run));
+        if (!gameFirst) game.push_back(gameRun(run));
+        std::printf("run %d of %d (%s first): launch %s ms against %s ms\n", run, runs,
+                    gameFirst ? "game" : "baseline", number(game.back().launchMs, 1).c_str(),
+                    number(baseline.back().launchMs, 1).c_str());
+    }
+
+    std::printf("\n  %-44s %10s %10s %8s\n", "figure", "game", "baseline", "ratio");
+    row("launch to first frame, ms", game, baseline, [](const Run& r) { return r.launchMs; }, 1,
+        {Target::kRatioAtMost, 1.05, "<= 1.05x"});
+    row(
+        "  of which loading libraries, ms", game, baseline,
+        [](const Run& r) { return r.librariesLoadedMs; }, 1);
+
+    for (int s = 0; s < kScreenCount; ++s) {
+        const ScreenInfo& info = kScreens[s];
+        std::printf("%s\n", info.label);
+        auto at = [s](auto figure) {
+            return [s, figure](const Run& r) { return figure(r.screens[s]); };
+        };
+        row("frames per second", game, baseline,
+            at([](const Stretch& x) { return x.framesPerSecond(); }), 1,
+            {Target::kGameAtMost, 62, "<= 62"});
+        row("processor time per frame, ms", game, baseline,
+            at([](const Stretch& x) { return x.cpuPerFrameMs(); }), 2);
+        if (info.still)
+            row("share of one core, %", game, baseline,
+                at([](const Stretch& x) { return x.coreShare(); }), 1,
+                {Target::kGameAtMost, 5, "<= 5%"});
+        else
+            row("share of one core, %", game, baseline,
+                at([](const Stretch& x) { return x.coreShare(); }), 1,
+                {Target::kRatioAtMost, 1.0, "<= baseline's at 60/s"});
+        const std::string per = info.still ? " per second" : " per frame";
+        const bool still = info.still;
+        row("own heap allocations" + per, game, baseline,
+            at([still](const Stretch& x) { return x.allocationRate(x.own, still); }), 1);
+        row("drivers' heap allocations" + per, game, baseline,
+            at([still](const Stretch& x) { return x.allocationRate(x.other, still); }), 1);
+    }
+
+    std::printf("memory\n");
+    row("anonymous (RssAnon) on the live screen, MiB", game, baseline,
+        [](const Run& r) { return r.anonMiB; }, 1, {Target::kRatioAtMost, 1.1, "<= 1.1x"});
+    row(
+        "peak resident (VmHWM), MiB", game, baseline, [](const Run& r) { return r.peakMiB; }, 1);
+
+    std::printf("binaries\n");
+    const int gameLibraries = sharedLibraries(TATTLEWICK_BINARY);
+    const int baselineLibraries = sharedLibraries(TATTLEWICK_BASELINE);
+    row("shared libraries (ldd lines)", gameLibraries < 0 ? kNone : gameLibraries,
+        baselineLibraries < 0 ? kNone : baselineLibraries, 0,
+        {Target::kGameAtMostBaselinePlus, 2, "<= baseline + 2"});
     return 0;
 }

@@ -145,12 +145,14 @@ bool GameProcess::makeAudioFile() {
 
 bool GameProcess::spawn(const std::string& workingDir, const std::string& program) {
     // Built before fork: the child may only call async-signal-safe code.
-    std::vector<std::string> environment = gameEnvironment({
+    std::vector<std::string> ours = {
         "DISPLAY=" + display_.name(),
         "SDL_AUDIODRIVER=disk",
         "SDL_DISKAUDIOFILE=" + audioFile_,
         "LIBGL_ALWAYS_SOFTWARE=1",
-    });
+    };
+    ours.insert(ours.end(), extraEnvironment.begin(), extraEnvironment.end());
+    std::vector<std::string> environment = gameEnvironment(ours);
     std::vector<char*> envp;
     for (std::string& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
@@ -162,6 +164,7 @@ bool GameProcess::spawn(const std::string& workingDir, const std::string& progra
         std::printf("GameProcess: no pipe\n");
         return false;
     }
+    forkTime_ = std::chrono::steady_clock::now();
     pid_ = fork();
     if (pid_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);

@@ -56,6 +56,11 @@ public:
     // another way in, such as the installed launcher. Prints one line and answers false
     // on failure.
     bool start(const std::string& workingDir, const std::string& program = TATTLEWICK_BINARY);
+    // NAME=value entries that start() puts in the game's environment besides its own, such
+    // as a preloaded probe (support/FrameProbeReader.h). Set before start().
+    std::vector<std::string> extraEnvironment;
+    // When start() forked the game, on the steady clock (CLOCK_MONOTONIC); the epoch before.
+    std::chrono::steady_clock::time_point forkTime() const { return forkTime_; }
 
     // Waits for a shown top-level window called `title`, then places it at the top left
     // of the screen (there is no window manager to do so) and gives it the keyboard focus.
@@ -124,6 +129,7 @@ private:
     _XDisplay* x_ = nullptr;  // our own connection to display_, closed by the destructor
     unsigned long window_ = 0;  // the game's window, once found
     pid_t pid_ = -1;
+    std::chrono::steady_clock::time_point forkTime_;
     std::optional<int> exitCode_;
     int endingSignal_ = 0;
     std::string audioFile_;
