@@ -66,6 +66,7 @@ void SoundBank::init() {
     if (deviceOpen) Mix_AllocateChannels(kSlotCount);
     for (int i = 0; i < kSlotCount; ++i) {
         slots[i].sample = nullptr;
+        slots[i].music = nullptr;
         slots[i].name = "";
         slots[i].loop = false;
         slots[i].channel = kNoChannel;
@@ -83,15 +84,23 @@ void SoundBank::load(const char* path, const char* name, bool loop) {
         report("ERROR: No free sound slot for ", name, taken.c_str());
         return;
     }
-    // A file that fails to load still takes its slot, with no sample: playing its name
+    // A file that fails to load still takes its slot, with no sound: playing its name
     // then reports the missing sample.
-    Mix_Chunk* sample = deviceOpen ? Mix_LoadWAV(path) : nullptr;
+    Mix_Chunk* sample = deviceOpen && !loop ? Mix_LoadWAV(path) : nullptr;
+    // A loop's decoder is chosen by the file's first bytes, as a sample's is, not by its
+    // name: a WAV called .mp3 still plays, and garbage is refused without a decoder
+    // complaining on standard error.
+    Mix_Music* music = nullptr;
+    if (deviceOpen && loop) {
+        if (SDL_RWops* file = SDL_RWFromFile(path, "rb")) music = Mix_LoadMUS_RW(file, 1);
+    }
     slots[count].sample = sample;
+    slots[count].music = music;
     slots[count].name = name;
     slots[count].loop = loop;
     slots[count].channel = kNoChannel;
     ++count;
-    if (!sample)
+    if (!sample && !music)
         report("Couldn't load sound ", path);
     else
         report(loop ? "Loaded loop " : "Loaded Sound ", name);
@@ -101,6 +110,10 @@ void SoundBank::play(const char* name) {
     for (int i = 0; i < kSlotCount; ++i) {
         // Names are null only before init.
         if (!slots[i].name || std::strcmp(slots[i].name, name) != 0) continue;
+        if (slots[i].music) {
+            if (mixerOpen()) Mix_PlayMusic(slots[i].music, -1);
+            return;
+        }
         if (slots[i].sample) {
             if (!mixerOpen()) return;
             slots[i].channel = Mix_PlayChannel(-1, slots[i].sample, slots[i].loop ? -1 : 0);
@@ -113,6 +126,8 @@ void SoundBank::play(const char* name) {
 
 void SoundBank::stopAll() {
     if (!mixerOpen()) return;
+    // Nothing but the bank plays on the music stream.
+    Mix_HaltMusic();
     for (int i = 0; i < kSlotCount; ++i) {
         const int channel = slots[i].channel;
         if (!slots[i].sample || channel < 0) continue;
@@ -135,6 +150,9 @@ void SoundBank::close() {
     for (int i = 0; i < count; ++i) {
         Mix_FreeChunk(slots[i].sample);
         slots[i].sample = nullptr;
+        // Halted by stopAll above; freeing a stream that plays would wait for it to fade.
+        if (slots[i].music) Mix_FreeMusic(slots[i].music);
+        slots[i].music = nullptr;
     }
     if (deviceOpen) {
         if (mixerOpen()) Mix_CloseAudio();

@@ -2,8 +2,11 @@
 
 #include "media/SoundSlot.h"
 
-// The game's sounds: up to 32 samples loaded whole from files, each under a name, played
-// by name on any free mixing channel. Built on SDL2_mixer. Lives inside a static object
+// The game's sounds: up to 32 files, each under a name, played by name. One-shots are
+// decoded whole and play on any free mixing channel; a loop is streamed from its file
+// on the mixer's music stream, so that a long piece of music costs neither the time to
+// decode it at start nor the memory to hold it. Only one loop sounds at a time: playing
+// a loop replaces the one playing. Built on SDL2_mixer. Lives inside a static object
 // built before main, so it needs nothing else constructed: every field has a constant
 // initial value, and nothing happens until init.
 class SoundBank {
@@ -17,19 +20,21 @@ public:
     // Opens the audio device and empties the slots. Where no device opens, falls back to
     // SDL's silent driver and says once that sound is off; the bank then works as usual.
     void init();
-    // Load a whole file into the next slot. name must outlive the bank (a string
-    // literal): it is kept, not copied. Beyond kSlotCount loads, refuses and says so.
+    // Open a loop's file for streaming, or decode a one-shot whole, into the next slot.
+    // name must outlive the bank (a string literal): it is kept, not copied. Beyond
+    // kSlotCount loads, refuses and says so.
     void loadLoop(const char* path, const char* name);
     void loadSound(const char* path, const char* name);
-    // Plays the first loaded sample of that name (exact, case-sensitive) on a free channel;
-    // a loop repeats until stopped.
+    // Plays the first loaded sound of that name (exact, case-sensitive): a one-shot on a
+    // free channel, a loop from its start on the music stream, repeating until stopped.
     void play(const char* name);
-    // Stops each slot's latest channel, if that channel still holds the slot's sample.
+    // Stops each slot's latest channel, if that channel still holds the slot's sample,
+    // and the loop playing.
     void stopAll();
-    // Stops everything, frees the samples and shuts the sound library down.
+    // Stops everything, frees the samples and streams and shuts the sound library down.
     void close();
 
-    // Sample, name, loop flag and latest channel of each slot; init empties them all.
+    // Sound, name, loop flag and latest channel of each slot; init empties them all.
     SoundSlot slots[kSlotCount] = {};
     // Slots filled; the next load goes to slot count.
     int count = 0;

@@ -208,16 +208,14 @@ TEST_F(LayoutTest, PlayingAgainLaysEverythingOutAnew) {
 TEST_F(LayoutTest, LeaveStopsTheMusicAndEnterStartsItAgain) {
     const int bg = soundSlot("bg");
     ASSERT_GE(bg, 0);
-    ASSERT_NE(live.soundBank.slots[bg].channel, SoundBank::kNoChannel);
-    const int channel = live.soundBank.slots[bg].channel;
-    EXPECT_TRUE(Mix_Playing(channel));
+    ASSERT_NE(live.soundBank.slots[bg].music, nullptr);
+    EXPECT_TRUE(Mix_PlayingMusic());
     live.leave(nullptr);
     currentState = nullptr;
-    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_FALSE(Mix_PlayingMusic());
     forgetPlays();
     ASSERT_TRUE(switchState(&live));
-    ASSERT_NE(live.soundBank.slots[bg].channel, SoundBank::kNoChannel);
-    EXPECT_TRUE(Mix_Playing(live.soundBank.slots[bg].channel));
+    EXPECT_TRUE(Mix_PlayingMusic());
 }
 
 // Drawn back to front by phase: the phase's own pictures show over the sheet.

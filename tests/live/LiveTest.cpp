@@ -1,5 +1,6 @@
 #include "LiveTest.h"
 
+#include <SDL2/SDL_mixer.h>
 #include <unistd.h>
 
 #include <climits>
@@ -97,11 +98,15 @@ int LiveTest::soundSlot(const char* name) const {
 
 bool LiveTest::played(const char* name) const {
     const int slot = soundSlot(name);
-    return slot >= 0 && live.soundBank.slots[slot].channel != SoundBank::kNoChannel;
+    if (slot < 0) return false;
+    // A loop plays on the mixer's one music stream, not on a channel.
+    if (live.soundBank.slots[slot].music) return Mix_PlayingMusic() != 0;
+    return live.soundBank.slots[slot].channel != SoundBank::kNoChannel;
 }
 
 void LiveTest::forgetPlays() {
     for (SoundSlot& slot : live.soundBank.slots) slot.channel = SoundBank::kNoChannel;
+    Mix_HaltMusic();
 }
 
 std::string LiveTest::textOf(const TextSprite& text) {

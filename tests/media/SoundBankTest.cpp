@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -135,9 +136,13 @@ TEST_F(SoundBankTest, LoadsReportOneLineEachAndFillSlotsInOrder) {
               "Loaded loop bg\nLoaded Sound slide\nCouldn't load sound /nonexistent/laugh.mp3\n");
     EXPECT_EQ(bank_.count, 3);
     EXPECT_STREQ(bank_.slots[2].name, "laugh");
-    EXPECT_NE(bank_.slots[0].sample, nullptr);
+    // The loop is a stream; the one-shot a whole sample.
+    EXPECT_NE(bank_.slots[0].music, nullptr);
+    EXPECT_EQ(bank_.slots[0].sample, nullptr);
     EXPECT_NE(bank_.slots[1].sample, nullptr);
+    EXPECT_EQ(bank_.slots[1].music, nullptr);
     EXPECT_EQ(bank_.slots[2].sample, nullptr);
+    EXPECT_EQ(bank_.slots[2].music, nullptr);
     EXPECT_TRUE(bank_.slots[0].loop);
     EXPECT_FALSE(bank_.slots[1].loop);
     EXPECT_STREQ(bank_.slots[3].name, "");
@@ -166,13 +171,12 @@ TEST_F(SoundBankTest, ALoopPlaysPastItsLengthUntilStopAllSilencesIt) {
     open();
     bank_.loadLoop(tone_.c_str(), "bg");
     bank_.play("bg");
-    const int channel = bank_.slots[0].channel;
-    ASSERT_GE(channel, 0);
+    EXPECT_EQ(bank_.slots[0].channel, SoundBank::kNoChannel) << "a loop is streamed";
     letTimePass(4 * kToneSeconds);
-    EXPECT_EQ(Mix_Playing(channel), 1);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
 
     bank_.stopAll();
-    EXPECT_EQ(Mix_Playing(channel), 0);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
     letTimePass(0.2);
 
     const Heard h = listen();
@@ -184,16 +188,33 @@ TEST_F(SoundBankTest, ALoopPlaysPastItsLengthUntilStopAllSilencesIt) {
 
 TEST_F(SoundBankTest, PlayingAgainStartsAnotherChannelAndRemembersTheLatest) {
     open();
-    bank_.loadLoop(tone_.c_str(), "bg");
-    bank_.play("bg");
+    const std::string longTone = dir_ + "/long.wav";
+    writeTone(longTone, 2);
+    bank_.loadSound(longTone.c_str(), "laugh");
+    bank_.play("laugh");
     const int first = bank_.slots[0].channel;
-    bank_.play("bg");
+    bank_.play("laugh");
     const int second = bank_.slots[0].channel;
+    std::remove(longTone.c_str());
     ASSERT_GE(first, 0);
     ASSERT_GE(second, 0);
     EXPECT_NE(first, second);
     EXPECT_EQ(Mix_Playing(first), 1);
     EXPECT_EQ(Mix_Playing(second), 1);
+}
+
+TEST_F(SoundBankTest, ALoopPlayedAgainStartsOverOnTheOneStream) {
+    open();
+    bank_.loadLoop(tone_.c_str(), "bg");
+    bank_.loadLoop(tone_.c_str(), "other");
+    bank_.play("bg");
+    bank_.play("bg");
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    bank_.play("other");
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 0) << "no loop takes a mixing channel";
+    bank_.stopAll();
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
 TEST_F(SoundBankTest, PlayReportsMissingSamplesAndUnknownNames) {
@@ -229,10 +250,10 @@ TEST_F(SoundBankTest, PlayReportsMissingSamplesAndUnknownNames) {
 TEST_F(SoundBankTest, ThirtyTwoSlotsAllStopAndAThirtyThirdLoadIsRefused) {
     open();
     std::vector<std::string> names;
-    for (int i = 0; i < SoundBank::kSlotCount; ++i) names.push_back("loop" + std::to_string(i));
+    for (int i = 0; i < SoundBank::kSlotCount; ++i) names.push_back("sound" + std::to_string(i));
     // Nothing played yet: every slot's channel is skipped.
     bank_.stopAll();
-    for (const std::string& name : names) bank_.loadLoop(tone_.c_str(), name.c_str());
+    for (const std::string& name : names) bank_.loadSound(tone_.c_str(), name.c_str());
     for (const std::string& name : names) bank_.play(name.c_str());
     EXPECT_EQ(Mix_Playing(-1), SoundBank::kSlotCount);
 
@@ -250,21 +271,24 @@ TEST_F(SoundBankTest, ThirtyTwoSlotsAllStopAndAThirtyThirdLoadIsRefused) {
 
 TEST_F(SoundBankTest, StopAllLeavesAChannelThatAnotherSoundTookOver) {
     open();
+    const std::string longTone = dir_ + "/long.wav";
+    writeTone(longTone, 2);
     bank_.loadSound(tone_.c_str(), "slide");
-    bank_.loadLoop(tone_.c_str(), "bg");
+    bank_.loadSound(longTone.c_str(), "laugh");
+    std::remove(longTone.c_str());
     bank_.play("slide");
     const int slideChannel = bank_.slots[0].channel;
     ASSERT_TRUE(pollUntil([&] { return Mix_Playing(slideChannel) == 0; }, seconds(10)));
-    // The free channel goes to the next play: the loop now sounds on the slide's channel.
-    bank_.play("bg");
+    // The free channel goes to the next play: the laugh now sounds on the slide's channel.
+    bank_.play("laugh");
     ASSERT_EQ(bank_.slots[1].channel, slideChannel);
-    bank_.play("bg");
+    bank_.play("laugh");
     const int latest = bank_.slots[1].channel;
 
     bank_.stopAll();
     EXPECT_EQ(Mix_Playing(latest), 0);
     EXPECT_EQ(Mix_Playing(slideChannel), 1)
-        << "the slide's slot cut the loop that took its channel";
+        << "the slide's slot cut the laugh that took its channel";
 }
 
 TEST_F(SoundBankTest, WithoutADeviceSoundIsOffAndEverythingElseWorks) {
@@ -299,6 +323,46 @@ TEST_F(SoundBankTest, WithoutASoundCardOnlyTheBanksLineIsPrinted) {
     if (said.rfind("Sound is off", 0) != 0) GTEST_SKIP() << "this machine has a sound card";
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(errors.find("ALSA lib"), std::string::npos) << errors;
+}
+
+// The music is streamed and starts over from its file at its end: the join must carry on
+// the waveform as the piece's own samples do, with no click, gap or repeat.
+TEST_F(SoundBankTest, TheGamesMusicLoopJoinsWithoutAClick) {
+    const std::string bg = TATTLEWICK_DATA_DIR "/sounds/bg.mp3";
+    if (access(bg.c_str(), R_OK) != 0) GTEST_SKIP() << "no " << bg << " yet";
+    // The disk driver writes as fast as the mixer mixes, not in real time.
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    open();
+    bank_.loadLoop(bg.c_str(), "bg");
+    ASSERT_NE(bank_.slots[0].music, nullptr);
+    const double length = Mix_MusicDuration(bank_.slots[0].music);
+    ASSERT_GT(length, 1.0);
+    bank_.play("bg");
+    ASSERT_TRUE(pollUntil([&] { return outputBytes() >= bytesFor(length + 2); }, seconds(60)));
+    bank_.stopAll();
+
+    std::ifstream in(output_, std::ios::binary);
+    std::vector<int16_t> pcm(static_cast<size_t>(bytesFor(length + 2) / 2));
+    in.read(reinterpret_cast<char*>(pcm.data()), static_cast<std::streamsize>(2 * pcm.size()));
+    ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(2 * pcm.size()));
+    auto left = [&](long frame) { return static_cast<int>(pcm[static_cast<size_t>(2 * frame)]); };
+    long start = 0;
+    while (start < static_cast<long>(pcm.size() / 2) && left(start) == 0) ++start;
+    const long seam = start + std::lround(length * kRate);
+    auto largestStep = [&](long from, long to) {
+        int largest = 0;
+        for (long f = from; f < to; ++f)
+            largest = std::max(largest, std::abs(left(f + 1) - left(f)));
+        return largest;
+    };
+    const int inThePiece = largestStep(start, seam - kRate);
+    EXPECT_GT(inThePiece, 0);
+    EXPECT_LE(largestStep(seam - 64, seam + 64), inThePiece) << "a click where the loop joins";
+    // After the join the piece plays again from its first sample.
+    int differs = 0;
+    for (long f = 0; f < kRate; ++f)
+        differs = std::max(differs, std::abs(left(seam + f) - left(start + f)));
+    EXPECT_LE(differs, 2) << "the second time round is not the piece from its start";
 }
 
 TEST_F(SoundBankTest, TheGamesOwnSoundsLoadAndPlay) {
