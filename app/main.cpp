@@ -4,6 +4,7 @@
 #include "media/Font.h"
 #include "shell/Callbacks.h"
 #include "shell/DesktopIdentity.h"
+#include "shell/FramePacing.h"
 #include "shell/RenderState.h"
 #include "shell/SignalExit.h"
 #include "shell/WindowSystemErrors.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     registerCallbacks();
     switchState(&startState);
     setFixedRenderState();
+    startFramePacing();
     glutMainLoop();
     return 0;
 }

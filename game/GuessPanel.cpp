@@ -58,17 +58,30 @@ void GuessPanel::draw() {
     confirm.draw();
 }
 
-void GuessPanel::hover(Point3 p) {
-    auto colourRow = [&p](TextSprite& row, int index, int choice) {
-        row.setColour(hitNameRow(p, row) ? kHovered : index == choice ? kChosen : kPlain);
+bool GuessPanel::hover(Point3 p) {
+    bool changed = false;
+    auto show = [&changed](Sprite& sprite, auto paint) {
+        const SpriteLook before = sprite.look();
+        paint(sprite);
+        if (sprite.look() != before) changed = true;
+    };
+    auto colourRow = [&](TextSprite& row, int index, int choice) {
+        const float* colour = hitNameRow(p, row) ? kHovered : index == choice ? kChosen : kPlain;
+        show(row, [colour](Sprite& s) { s.setColour(colour); });
     };
     for (int i = 0; i < kLikerRowCount; ++i)
         if (likerRows[i]) colourRow(*likerRows[i], i, likerChoice);
     for (int i = 0; i < kCastSize; ++i)
         if (likedRows[i]) colourRow(*likedRows[i], i, likedChoice);
-    confirm.setImage(hitSprite(p, confirm) && canConfirm() ? kConfirm.hoverPicture
-                                                           : kConfirm.picture);
-    cancel.setImage(hitSprite(p, cancel) ? kCancel.hoverPicture : kCancel.picture);
+    const bool lightConfirm = hitSprite(p, confirm) && canConfirm();
+    show(confirm, [lightConfirm](Sprite& s) {
+        s.setImage(lightConfirm ? kConfirm.hoverPicture : kConfirm.picture);
+    });
+    const bool lightCancel = hitSprite(p, cancel);
+    show(cancel, [lightCancel](Sprite& s) {
+        s.setImage(lightCancel ? kCancel.hoverPicture : kCancel.picture);
+    });
+    return changed;
 }
 
 PanelClick GuessPanel::click(Point3 p) {

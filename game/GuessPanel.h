@@ -31,7 +31,8 @@ public:
     void draw();
     // The pointer at p: the row under it lights, other rows show whether they are
     // chosen; confirm lights only over it with both choices made, cancel over it.
-    void hover(Point3 p);
+    // Answers whether any of that changed what the panel shows.
+    bool hover(Point3 p);
     // A left-button press or release at p: chooses the row under it in each column
     // (where rows overlap, the last one wins), then says what the click asks for.
     PanelClick click(Point3 p);

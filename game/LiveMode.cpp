@@ -13,6 +13,7 @@
 #include "media/Font.h"
 #include "shell/FrameTime.h"
 #include "shell/LogicalPlane.h"
+#include "shell/Redraw.h"
 
 namespace {
 
@@ -83,9 +84,14 @@ void LiveMode::display() {
 
 void LiveMode::idle() {
     if (phase != Phase::Conversation && phase != Phase::Verdict) return;
+    // The animations move only the sheet and its text; most of a turn both stand still.
+    const SpriteLook sheetBefore = sheet.look();
+    const SpriteLook textBefore = conversationText ? conversationText->look() : SpriteLook{};
     if (runningInterval) runningInterval->step(frameDelta);
     if (pendingInterval) runningInterval = std::move(pendingInterval);
     if (currentRumor != -1) countDownRumors(rumors, frameDelta);
+    if (sheet.look() != sheetBefore || (conversationText && conversationText->look() != textBefore))
+        requestRedraw();
 }
 
 void LiveMode::nextTurn() {
@@ -93,6 +99,7 @@ void LiveMode::nextTurn() {
     const Rumor& r = rumors[static_cast<size_t>(currentRumor)];
     sheet.setColour(sheetColours[r.teller]);
     conversationText->setText("%s", sheetText(cast, r).c_str());
+    requestRedraw();
     Sprite* text = conversationText.get();
     // In from the left when side is set, from the right otherwise.
     pendingInterval = buildTurn(&sheet, text, this, r.side);
@@ -108,10 +115,15 @@ void LiveMode::openSounds() {
 
 void LiveMode::playSound(const char* name) { soundBank.play(name); }
 
-void LiveMode::finishRound() { phase = Phase::RoundOver; }
+void LiveMode::finishRound() {
+    phase = Phase::RoundOver;
+    requestRedraw();
+}
 
 void LiveMode::mouse(int button, int, int x, int y) {
     if (button != kLeftButton) return;
+    // A click may open or close the panel, choose a row or start the verdict.
+    requestRedraw();
     const Point3 p = windowToLogical(x, y);
     switch (phase) {
     case Phase::Conversation:
@@ -146,12 +158,15 @@ void LiveMode::motion(int x, int y) { passiveMotion(x, y); }
 void LiveMode::passiveMotion(int x, int y) {
     const Point3 p = windowToLogical(x, y);
     switch (phase) {
-    case Phase::Conversation:
+    case Phase::Conversation: {
+        const SpriteLook before = guessButton.look();
         guessButton.setImage(hitSprite(p, guessButton) ? kGuessButton.hoverPicture
                                                        : kGuessButton.picture);
+        if (guessButton.look() != before) requestRedraw();
         break;
+    }
     case Phase::Choosing:
-        panel.hover(p);
+        if (panel.hover(p)) requestRedraw();
         break;
     case Phase::Verdict:
     case Phase::RoundOver:

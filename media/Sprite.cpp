@@ -71,6 +71,34 @@ int Sprite::setImage(const char* path) {
     return texture ? static_cast<int>(texture->id) : -1;
 }
 
+SpriteLook Sprite::look() const {
+    return SpriteLook{{x, y, z},
+                      {offsetX, offsetY, offsetZ},
+                      {scaleX, scaleY, scaleZ},
+                      rotation,
+                      {color[0], color[1], color[2], color[3]},
+                      {texOffsetU, texOffsetV},
+                      {texScaleU, texScaleV},
+                      blend,
+                      hidden,
+                      texMatrix,
+                      texture,
+                      displayList};
+}
+
+bool operator==(const SpriteLook& a, const SpriteLook& b) {
+    auto same = [](const float* p, const float* q, int n) {
+        for (int i = 0; i < n; ++i)
+            if (p[i] != q[i]) return false;
+        return true;
+    };
+    return same(a.position, b.position, 3) && same(a.offset, b.offset, 3) &&
+           same(a.scale, b.scale, 3) && a.rotation == b.rotation && same(a.color, b.color, 4) &&
+           same(a.texOffset, b.texOffset, 2) && same(a.texScale, b.texScale, 2) &&
+           a.blend == b.blend && a.hidden == b.hidden && a.texMatrix == b.texMatrix &&
+           a.texture == b.texture && a.displayList == b.displayList;
+}
+
 void Sprite::draw() {
     if (hidden) return;
     beginDraw();

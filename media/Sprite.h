@@ -1,5 +1,7 @@
 #pragma once
 
+#include "media/SpriteLook.h"
+
 struct Texture;
 
 // A unit square centred on its position, scaled to its size, turned about z, tinted by
@@ -24,6 +26,9 @@ public:
     // path must live for the whole run (a string literal): the texture cache keys on its
     // address. Returns the texture's GL name, or -1 when the image failed to load.
     int setImage(const char* path);
+
+    // What the sprite shows now, fields copied.
+    SpriteLook look() const;
 
     virtual void draw();
     // Bracket any drawing in the sprite's frame: texture and blend state through the

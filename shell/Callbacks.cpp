@@ -5,8 +5,10 @@
 #include <cstdlib>
 
 #include "shell/FrameClock.h"
+#include "shell/FramePacing.h"
 #include "shell/FrameTime.h"
 #include "shell/HeapTrim.h"
+#include "shell/Redraw.h"
 #include "shell/SignalExit.h"
 #include "shell/State.h"
 #include "shell/View.h"
@@ -19,6 +21,7 @@ constexpr unsigned char kCtrlQ = 17;
 
 void onReshape(int width, int height) {
     if (activeView) activeView->reshape(width, height);
+    requestRedraw();
 }
 
 void onDisplay() {
@@ -31,10 +34,12 @@ void onDisplay() {
 
 void onIdle() {
     SignalExit::endIfSignalled();
+    if (!waitForFrameTick()) return;
     updateFrameClock();
     trimHeapNowAndThen(elapsedSeconds);
     if (currentState) currentState->idle();
-    glutPostRedisplay();
+    // A screen where nothing moved keeps its last frame.
+    if (takeRedrawRequest()) glutPostRedisplay();
 }
 
 void onMouse(int button, int state, int x, int y) {

@@ -5,6 +5,8 @@
 // The GLUT callbacks, registered by main. Each forwards its event to currentState.
 void onReshape(int width, int height);
 void onDisplay();
+// Waits for the next tick (FramePacing.h), then advances the frame clock, runs the
+// screen's idle and posts a redisplay if anything asked for one (Redraw.h).
 void onIdle();
 void onMouse(int button, int state, int x, int y);
 void onMotion(int x, int y);

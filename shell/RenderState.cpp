@@ -8,14 +8,49 @@
 bool swapControlSupported = false;
 SwapIntervalFn glxSwapIntervalEXT = nullptr;
 
+namespace {
+
+// The MESA and SGI variants take the interval alone, for the current drawable.
+using IntervalOnlyFn = int (*)(int interval);
+IntervalOnlyFn swapIntervalOther = nullptr;
+
+void* glxFunction(const char* name) {
+    return reinterpret_cast<void*>(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)));
+}
+
+bool hasExtension(const char* extensions, const char* name) {
+    const std::size_t length = std::strlen(name);
+    for (const char* at = std::strstr(extensions, name); at; at = std::strstr(at + 1, name))
+        if ((at == extensions || at[-1] == ' ') && (at[length] == ' ' || at[length] == 0))
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void probeSwapControl() {
     Display* display = glXGetCurrentDisplay();
     if (!display) return;
     const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
-    if (!extensions || !std::strstr(extensions, "GLX_EXT_swap_control")) return;
-    swapControlSupported = true;
-    glxSwapIntervalEXT = reinterpret_cast<SwapIntervalFn>(
-        glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXSwapIntervalEXT")));
+    if (!extensions) return;
+    if (hasExtension(extensions, "GLX_EXT_swap_control"))
+        glxSwapIntervalEXT = reinterpret_cast<SwapIntervalFn>(glxFunction("glXSwapIntervalEXT"));
+    else if (hasExtension(extensions, "GLX_MESA_swap_control"))
+        swapIntervalOther = reinterpret_cast<IntervalOnlyFn>(glxFunction("glXSwapIntervalMESA"));
+    else if (hasExtension(extensions, "GLX_SGI_swap_control"))
+        swapIntervalOther = reinterpret_cast<IntervalOnlyFn>(glxFunction("glXSwapIntervalSGI"));
+    swapControlSupported = glxSwapIntervalEXT || swapIntervalOther;
+}
+
+bool requestVsync() {
+    if (glxSwapIntervalEXT) {
+        Display* display = glXGetCurrentDisplay();
+        const GLXDrawable drawable = glXGetCurrentDrawable();
+        if (!display || !drawable) return false;
+        glxSwapIntervalEXT(display, drawable, 1);
+        return true;
+    }
+    return swapIntervalOther && swapIntervalOther(1) == 0;
 }
 
 void setFaceCulling(bool enabled) {

@@ -1,5 +1,6 @@
 #include "shell/StartState.h"
 
+#include "shell/Redraw.h"
 #include "shell/TitleLayout.h"
 
 StartState::StartState(const char* name, State* next) : State(name), next(next) {}
@@ -19,6 +20,7 @@ void StartState::mouse(int button, int state, int, int) {
     if (showingInstructions == 0) {
         showingInstructions = 1;
         sprite.setImage(kInstructions.picture);
+        requestRedraw();
     } else {
         switchState(next);
     }

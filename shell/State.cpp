@@ -1,6 +1,7 @@
 #include "shell/State.h"
 
 #include "shell/HeapTrim.h"
+#include "shell/Redraw.h"
 
 State::State(const char* name) : name(name) {}
 State::~State() = default;
@@ -29,5 +30,6 @@ bool switchState(State* next) {
     trimHeap();
     next->enter(previous);
     currentState = next;
+    requestRedraw();
     return true;
 }

@@ -1,7 +1,8 @@
 #include "shell/View.h"
 
-#include <GL/glu.h>
 #include <GL/glut.h>
+
+#include <cmath>
 
 void View::reshape(int newWidth, int newHeight) {
     if (newWidth < 1 || newHeight < 1) return;
@@ -21,9 +22,13 @@ void View::reshape(int newWidth, int newHeight) {
 
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    if (perspective)
-        gluPerspective(fieldOfView, aspect, 0.1, 1000);
-    else
+    if (perspective) {
+        // The frustum of a vertical field of view, as GLU's perspective makes it; done
+        // here so that the game needs no GLU library for a mode it never selects.
+        constexpr double kNear = 0.1, kFar = 1000, kPi = 3.14159265358979323846;
+        const double top = kNear * std::tan(fieldOfView * kPi / 360);
+        glFrustum(-top * aspect, top * aspect, -top, top, kNear, kFar);
+    } else
         glOrtho(0, w, 0, h, 0, 100);
 
     glMatrixMode(GL_MODELVIEW);

@@ -8,10 +8,10 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
 
 # shell/'s screen protocol: what the game may use of shell/, and what uses nothing else.
-protocol='shell/(State|FrameTime|LogicalPlane|Point3|HeapTrim)\.(h|cpp)|shell/View\.h'
+protocol='shell/(State|FrameTime|LogicalPlane|Point3|HeapTrim|Redraw)\.(h|cpp)|shell/View\.h'
 # The C library's heap control: switchState hands freed heap back between screens.
 protocol_system='malloc\.h'
-game_may_use='shell/(State|FrameTime|LogicalPlane|Point3)\.h'
+game_may_use='shell/(State|FrameTime|LogicalPlane|Point3|Redraw)\.h'
 
 # Standard C and C++ headers: a bare name, like <vector> or <cstdio>.
 standard='^[a-z_0-9]+$'
@@ -40,7 +40,7 @@ check() {
 }
 
 media_system='GL/gl\.h|IL/[a-z]+\.h|ft2build\.h|SDL2/[A-Za-z_]+\.h|dlfcn\.h'
-shell_system='GL/(gl|glu|glut|freeglut|glx)\.h|X11/[A-Za-z0-9_]+\.h'
+shell_system='GL/(gl|glut|freeglut|glx)\.h|X11/(extensions/)?[A-Za-z0-9_]+\.h|poll\.h'
 
 # Every source file on disk, new ones included; no git needed.
 for file in $(find anim media shell game -maxdepth 1 -name '*.h' -o -name '*.cpp' | sort); do

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -146,8 +147,9 @@ TEST_F(DispatchTest, IdleAdvancesTheClockBeforeTheScreen) {
     RecordingState a("a", &log);
     switchState(&a);
     log.clear();
-    onIdle();
-    onIdle();
+    // Between ticks, idle returns at once while window events wait to be handled.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (log.size() < 2 && std::chrono::steady_clock::now() < giveUp) onIdle();
     EXPECT_EQ(log, (std::vector<std::string>{"a.idle(0.010000)", "a.idle(0.010000)"}));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -67,6 +68,25 @@ TEST_F(ViewTest, KeepsTheWindowAtFourToThree) {
     s = snapshot();
     EXPECT_EQ(1001, s.viewport[2]);
     EXPECT_EQ(750, s.viewport[3]);
+}
+
+TEST_F(ViewTest, PerspectiveIsTheVerticalFieldOfViewFrustum) {
+    View view = *activeView;
+    view.perspective = 1;
+    view.fieldOfView = 55;
+    view.reshape(800, 600);
+    const GlSnapshot s = snapshot();
+    // The usual perspective matrix: f = cot(fov / 2), near 0.1, far 1000.
+    const double f = 1 / std::tan(55 * 3.14159265358979323846 / 360);
+    const double n = 0.1, far = 1000;
+    EXPECT_NEAR(f / (800.0 / 600.0), s.projection[0], 1e-5);
+    EXPECT_NEAR(f, s.projection[5], 1e-5);
+    EXPECT_NEAR((far + n) / (n - far), s.projection[10], 1e-5);
+    EXPECT_FLOAT_EQ(-1, s.projection[11]);
+    EXPECT_NEAR(2 * far * n / (n - far), s.projection[14], 1e-5);
+    EXPECT_FLOAT_EQ(0, s.projection[15]);
+    EXPECT_FLOAT_EQ(0, s.projection[8]);
+    EXPECT_FLOAT_EQ(0, s.projection[9]);
 }
 
 TEST_F(ViewTest, OrthographicMatricesMapTheLogicalPlane) {
