@@ -110,6 +110,9 @@ public:
     // The signal that ended the game; 0 while it runs, or when it exited by itself.
     int endingSignal() const { return endingSignal_; }
 
+    // The DISPLAY value of the game's private X server; empty before start.
+    const std::string& displayName() const { return display_.name(); }
+
     // The game's process id; -1 before start.
     pid_t pid() const { return pid_; }
 
