@@ -30,9 +30,12 @@ sanitize: setup
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	scripts/run-tests.sh $(SAN_BUILD)
 
-# Start-up time, memory, frame time and the rules' speed, printed as figures.
+# The game's launch, frames, processor time, heap allocations, memory and libraries,
+# each beside the same figure of a baseline program doing the same job (medians of RUNS
+# interleaved runs, about 35 s each). Prints figures; fails nothing.
+RUNS ?= 5
 bench: build
-	scripts/run-bench.sh $(BUILD)
+	scripts/run-bench.sh $(BUILD) $(RUNS)
 
 # A long session of real rounds with the game's resident memory printed every ten rounds.
 ROUNDS ?= 300

@@ -89,11 +89,11 @@ struct ScreenInfo {
 };
 
 // The standing sheet's window fits its three seconds with room at both ends; the sliding
-// one fits the last 1.7 s of the slide out.
+// one fits the last 1.67 s of the slide out (see gameRun).
 const ScreenInfo kScreens[kScreenCount] = {
     {"title", "title", true, 2000ms},
-    {"live screen, sheet standing", "live-still", true, 2400ms},
-    {"live screen, sheet sliding", "sliding", false, 1500ms},
+    {"live screen, sheet standing", "live-still", true, 2200ms},
+    {"live screen, sheet sliding", "sliding", false, 1400ms},
     {"guess panel open", "panel", true, 2000ms},
     {"verdict shown", "verdict", true, 2000ms},
 };
@@ -107,9 +107,9 @@ double millis(Clock::duration d) { return std::chrono::duration<double, std::mil
 // Seconds of processor time the process has used, every thread, user and kernel; from
 // its CPU-time clock, else from /proc/PID/stat in clock ticks; NaN when it is gone.
 double cpuSeconds(pid_t pid) {
-    clockid_t clock;
+    clockid_t id;
     timespec t{};
-    if (clock_getcpuclockid(pid, &clock) == 0 && clock_gettime(clock, &t) == 0)
+    if (clock_getcpuclockid(pid, &id) == 0 && clock_gettime(id, &t) == 0)
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
     std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
@@ -239,22 +239,35 @@ Run gameRun(int number) {
     if (!game.waitForOutputLine("Loaded texture ./img/instructions.jpg"))
         return fail("no instructions");
     game.click(windowPoint(0, 0));
-    if (!game.waitForScreen([](const Screenshot& s) { return boardShowing(s) > 0.9; }))
+    // The last picture the live screen's layout loads, then its first frame.
+    if (!game.waitForOutputLine("Loaded texture ./img/playAgain.png") ||
+        !game.waitForScreen([](const Screenshot& s) { return boardShowing(s) > 0.9; }))
         return fail("no live screen");
 
-    // The first turn's slide in: the sheet covers the middle band for its last 0.275 s
-    // (110 of its 800 units), then stands for three seconds.
+    // The first turn's slide in. The sheet covers nine tenths of the middle band once it
+    // is 140 of its 800 units from the middle, 0.35 s before it stands; it stands for
+    // three seconds.
     if (!game.waitForScreen([](const Screenshot& s) { return sheetShowing(s) > 0.9; }))
         return fail("the sheet never came in");
     const auto arrived = Clock::now();
-    std::this_thread::sleep_until(arrived + 400ms);
+    std::this_thread::sleep_until(arrived + 600ms);
     run.screens[kLiveStill] = measure(pid, probe, kScreens[kLiveStill].window);
 
-    // The slide out leaves the band 0.275 s after it starts, 1.725 s before it ends.
-    if (!game.waitForScreen([](const Screenshot& s) { return sheetShowing(s) < 0.5; }))
+    // The slide out: two of the band's 29 columns of points show the board again 0.33 s
+    // after it starts, 1.67 s before it ends. Measured against how much of the band the
+    // standing sheet covers, which its colour and ruled lines decide.
+    const double standing = sheetShowing(game.screenshot());
+    if (!game.waitForScreen([&](const Screenshot& s) { return sheetShowing(s) < standing - 0.04; }))
         return fail("the sheet never went out");
     const auto leaving = Clock::now();
     run.screens[kSliding] = measure(pid, probe, kScreens[kSliding].window);
+    // A game that draws only while something moves stops drawing when the slide ends.
+    const double quiet = millis(Clock::now() - probe.read().lastSwap);
+    if (quiet > 100)
+        std::printf(
+            "  game, run %d: no frame in the last %.0f ms of the sliding window, which\n"
+            "  may have outlasted the slide\n",
+            number, quiet);
     run.anonMiB = statusMiB(pid, "RssAnon");
     notePeak(run, pid);
     // The panel opens over an empty board, the sheet gone off the edge.
@@ -357,9 +370,9 @@ void row(const std::string& label, double game, double baseline, int decimals,
         break;
     }
     if (target.kind != Target::kNoTarget)
-        verdict = std::string("target ") + target.text + ": " +
+        verdict = std::string("  target ") + target.text + ": " +
                   (known ? (met ? "met" : "not met") : "no figure");
-    std::printf("  %-44s %10s %10s %8s  %s\n", label.c_str(), number(game, decimals).c_str(),
+    std::printf("  %-44s %10s %10s %8s%s\n", label.c_str(), number(game, decimals).c_str(),
                 number(baseline, decimals).c_str(),
                 std::isnan(ratio) ? "-" : (number(ratio, 2) + "x").c_str(), verdict.c_str());
 }
@@ -428,16 +441,20 @@ int main(int argc, char** argv) {
         if (gameFirst) game.push_back(gameRun(run));
         baseline.push_back(baselineRun(run));
         if (!gameFirst) game.push_back(gameRun(run));
-        std::printf("run %d of %d (%s first): launch %s ms against %s ms\n", run, runs,
-                    gameFirst ? "game" : "baseline", number(game.back().launchMs, 1).c_str(),
-                    number(baseline.back().launchMs, 1).c_str());
+        std::printf(
+            "run %d of %d (%s first): launch %s ms against %s ms; sliding, %s%% of a core "
+            "against %s%%\n",
+            run, runs, gameFirst ? "game" : "baseline", number(game.back().launchMs, 1).c_str(),
+            number(baseline.back().launchMs, 1).c_str(),
+            number(game.back().screens[kSliding].coreShare(), 1).c_str(),
+            number(baseline.back().screens[kSliding].coreShare(), 1).c_str());
     }
 
     std::printf("\n  %-44s %10s %10s %8s\n", "figure", "game", "baseline", "ratio");
     row("launch to first frame, ms", game, baseline, [](const Run& r) { return r.launchMs; }, 1,
         {Target::kRatioAtMost, 1.05, "<= 1.05x"});
     row(
-        "  of which loading libraries, ms", game, baseline,
+        "  of which exec and loading libraries, ms", game, baseline,
         [](const Run& r) { return r.librariesLoadedMs; }, 1);
 
     for (int s = 0; s < kScreenCount; ++s) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "bench/FrameProbeCounters.h"
+#include "support/Polling.h"
 
 namespace {
 
@@ -74,4 +75,8 @@ FrameProbeReader::Counts FrameProbeReader::read() const {
     counts.ownAllocations = load(counters_->ownAllocations);
     counts.otherAllocations = load(counters_->otherAllocations);
     return counts;
+}
+
+bool FrameProbeReader::waitForSwaps(std::uint64_t count, std::chrono::milliseconds timeout) const {
+    return pollUntil([&] { return swaps() >= count; }, timeout);
 }

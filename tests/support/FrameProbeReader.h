@@ -58,6 +58,9 @@ public:
     // Shorthands for read().swaps and read().firstSwap.
     std::uint64_t swaps() const { return read().swaps; }
     Clock::time_point firstSwap() const { return read().firstSwap; }
+    // Waits until the program has swapped at least `count` frames in all; false at the
+    // deadline.
+    bool waitForSwaps(std::uint64_t count, std::chrono::milliseconds timeout) const;
 
 private:
     std::string path_;
