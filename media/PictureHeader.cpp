@@ -1,8 +1,5 @@
 #include "media/PictureHeader.h"
 
-#include <IL/il.h>
-
-#include <cctype>
 #include <cstdint>
 #include <cstring>
 
@@ -20,10 +17,11 @@ std::uint32_t bigEndian(const Bytes& d, size_t at, int bytes) {
     return v;
 }
 
-std::uint32_t littleEndian(const Bytes& d, size_t at, int bytes) {
-    std::uint32_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | d[at + i];
-    return v;
+// The PNG's size from its IHDR chunk, which a PNG must start with.
+bool pngSize(const Bytes& d, PictureSize& size) {
+    if (d.size() < 24) return false;
+    size = {static_cast<long>(bigEndian(d, 16, 4)), static_cast<long>(bigEndian(d, 20, 4))};
+    return true;
 }
 
 // The JPEG's size from its frame header (an SOFn segment), walking the segments before it.
@@ -51,80 +49,22 @@ bool jpegSize(const Bytes& d, PictureSize& size) {
     return false;
 }
 
-// The numbers after a PNM's magic, skipping white space and # comments.
-bool pnmSize(const Bytes& d, PictureSize& size) {
-    size_t at = 2;
-    long values[2] = {0, 0};
-    for (long& value : values) {
-        while (at < d.size() && (std::isspace(d[at]) || d[at] == '#')) {
-            if (d[at] == '#')
-                while (at < d.size() && d[at] != '\n') ++at;
-            else
-                ++at;
-        }
-        if (at >= d.size() || !std::isdigit(d[at])) return false;
-        while (at < d.size() && std::isdigit(d[at]) && value < 1000000000L)
-            value = value * 10 + (d[at++] - '0');
-    }
-    size.width = values[0];
-    size.height = values[1];
-    return true;
-}
-
 }  // namespace
 
-// The format the file's first bytes name, IL_TYPE_UNKNOWN when they name none that
-// DevIL reads (TGA, for one, has no such mark).
-unsigned pictureTypeByContent(const Bytes& d) {
-    if (startsWith(d, "\x89PNG\r\n\x1a\n", 8)) return IL_PNG;
-    if (startsWith(d, "\xff\xd8\xff", 3)) return IL_JPG;
-    if (startsWith(d, "GIF87a", 6) || startsWith(d, "GIF89a", 6)) return IL_GIF;
-    if (startsWith(d, "BM", 2) && d.size() >= 26) return IL_BMP;
-    if (d.size() >= 3 && d[0] == 'P' && d[1] >= '1' && d[1] <= '6' && std::isspace(d[2]))
-        return IL_PNM;
-    if (startsWith(d, "II*\0", 4) || startsWith(d, "MM\0*", 4)) return IL_TIF;
-    if (startsWith(d, "8BPS", 4)) return IL_PSD;
-    if (startsWith(d, "DDS ", 4)) return IL_DDS;
-    return IL_TYPE_UNKNOWN;
+PictureType pictureTypeByContent(const Bytes& d) {
+    if (startsWith(d, "\x89PNG\r\n\x1a\n", 8)) return PictureType::Png;
+    if (startsWith(d, "\xff\xd8\xff", 3)) return PictureType::Jpeg;
+    return PictureType::Unknown;
 }
 
-// The picture's size as its header gives it, before anything is decoded; false for a
-// format whose size isn't read here (it is checked once decoded) or a header cut short.
-bool pictureHeaderSize(unsigned type, const Bytes& d, PictureSize& size) {
+bool pictureHeaderSize(PictureType type, const Bytes& d, PictureSize& size) {
     switch (type) {
-    case IL_PNG:
-        if (d.size() < 24) return false;
-        size = {static_cast<long>(bigEndian(d, 16, 4)), static_cast<long>(bigEndian(d, 20, 4))};
-        return true;
-    case IL_JPG:
+    case PictureType::Png:
+        return pngSize(d, size);
+    case PictureType::Jpeg:
         return jpegSize(d, size);
-    case IL_GIF:
-        if (d.size() < 10) return false;
-        size = {static_cast<long>(littleEndian(d, 6, 2)), static_cast<long>(littleEndian(d, 8, 2))};
-        return true;
-    case IL_BMP:
-        if (littleEndian(d, 14, 4) == 12) {  // the old OS/2 header: 16-bit sides
-            size = {static_cast<long>(littleEndian(d, 18, 2)),
-                    static_cast<long>(littleEndian(d, 20, 2))};
-        } else {
-            // The height is negative for rows stored top first.
-            const auto height = static_cast<std::int32_t>(littleEndian(d, 22, 4));
-            size = {static_cast<long>(static_cast<std::int32_t>(littleEndian(d, 18, 4))),
-                    height < 0 ? -static_cast<long>(height) : static_cast<long>(height)};
-        }
-        return true;
-    case IL_PNM:
-        return pnmSize(d, size);
-    case IL_PSD:
-        if (d.size() < 22) return false;
-        size = {static_cast<long>(bigEndian(d, 18, 4)), static_cast<long>(bigEndian(d, 14, 4))};
-        return true;
-    case IL_DDS:
-        if (d.size() < 20) return false;
-        size = {static_cast<long>(littleEndian(d, 16, 4)),
-                static_cast<long>(littleEndian(d, 12, 4))};
-        return true;
-    default:
-        return false;
+    case PictureType::Unknown:
+        break;
     }
+    return false;
 }

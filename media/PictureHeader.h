@@ -8,10 +8,13 @@
 // decoder is chosen by the content, not by the file's name, and a picture too large to
 // decode is refused from its header.
 
-// The DevIL type (an ILenum) that the file's first bytes name; IL_TYPE_UNKNOWN when they
-// name none that DevIL reads (TGA, for one, has no such mark).
-unsigned pictureTypeByContent(const std::vector<unsigned char>& file);
+// The formats the game decodes. Its pictures are PNG and JPEG only; any other content is
+// Unknown and refused, whatever the file is called.
+enum class PictureType { Unknown, Png, Jpeg };
 
-// The picture's size as the header of a file of `type` gives it; false for a format whose
-// size isn't read here or a header cut short.
-bool pictureHeaderSize(unsigned type, const std::vector<unsigned char>& file, PictureSize& size);
+// The format that the file's first bytes name.
+PictureType pictureTypeByContent(const std::vector<unsigned char>& file);
+
+// The picture's size in pixels as the header of a file of `type` gives it; false for
+// Unknown or a header cut short.
+bool pictureHeaderSize(PictureType type, const std::vector<unsigned char>& file, PictureSize& size);

@@ -1,25 +1,29 @@
 #include "media/Texture.h"
 
-// DevIL decodes the files; the texture is uploaded here, as RGBA bytes.
-#include <IL/il.h>
+// libpng decodes the PNG files and libjpeg the JPEG ones, each into a buffer of its own
+// that is resampled here into RGBA bytes and uploaded.
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
+// After <cstdio>: it uses FILE and size_t without including anything for them.
+#include <jpeglib.h>
+
 #include "media/PictureHeader.h"
 #include "media/Report.h"
 
 namespace {
 
-bool imageLoaderReady = false;
-
-// At most this many pending errors are read off DevIL's or GL's list before a load, so a
-// library that keeps answering with an error can't hold the game.
+// At most this many pending errors are read off GL's list before an upload, so a driver
+// that keeps answering with an error can't hold the game.
 constexpr int kErrorsDrained = 32;
 
 using Bytes = std::vector<unsigned char>;
@@ -54,14 +58,13 @@ void reportTooLarge(const char* path, PictureSize size) {
     report("Couldn't load texture ", path, why.c_str());
 }
 
-// Resamples decoded pixels (`channels` bytes each: 3 for RGB, 4 for RGBA; rows bottom
-// first when `bottomFirst`) into RGBA bytes of size `to`, top row first. Each target
-// pixel averages the source pixels it covers, weighted by alpha, so transparent texels
-// lend no colour to the edges beside them; at the same size it is a plain copy. Reading
-// the decoder's own buffer, rather than a converted copy of it, keeps a huge picture's
-// memory to the one decoded image.
-Bytes resample(const unsigned char* source, int channels, bool bottomFirst, PictureSize from,
-               PictureSize to) {
+// Resamples decoded pixels (`channels` bytes each: 3 for RGB, 4 for RGBA; top row first)
+// into RGBA bytes of size `to`, top row first. Each target pixel averages the source
+// pixels it covers, weighted by alpha, so transparent texels lend no colour to the edges
+// beside them; at the same size it is a plain copy. Reading the decoder's own buffer,
+// rather than a converted copy of it, keeps a huge picture's memory to the one decoded
+// image.
+Bytes resample(const unsigned char* source, int channels, PictureSize from, PictureSize to) {
     Bytes target(static_cast<size_t>(to.width * to.height * 4));
     for (long ty = 0; ty < to.height; ++ty) {
         const long y0 = ty * from.height / to.height;
@@ -71,9 +74,8 @@ Bytes resample(const unsigned char* source, int channels, bool bottomFirst, Pict
             const long x1 = std::max(x0 + 1, (tx + 1) * from.width / to.width);
             std::uint64_t r = 0, g = 0, b = 0, a = 0;
             for (long y = y0; y < y1; ++y) {
-                const long row = bottomFirst ? from.height - 1 - y : y;
                 const unsigned char* p =
-                    source + static_cast<size_t>((row * from.width + x0) * channels);
+                    source + static_cast<size_t>((y * from.width + x0) * channels);
                 for (long x = x0; x < x1; ++x, p += channels) {
                     const unsigned alpha = channels == 4 ? p[3] : 255;
                     r += std::uint64_t{p[0]} * alpha;
@@ -104,35 +106,130 @@ bool glTakesAnySize() {
     return extensions && std::strstr(extensions, "GL_ARB_texture_non_power_of_two");
 }
 
-// Decodes `data` into the bound DevIL image and gives it as RGBA bytes, top row first,
-// in `pixels` at the size `fit` makes of the decoded `size`. True once decoded, also when
-// the decoded size turns out to be too large (then `pixels` stays empty).
-bool decode(ILenum type, const Bytes& data, const std::function<PictureSize(PictureSize)>& fit,
+// True when a decoder should stop at the header: a picture with no pixels, or more than
+// may be decoded.
+bool notToDecode(PictureSize size) {
+    return size.width <= 0 || size.height <= 0 || tooManyPixels(size);
+}
+
+// Decodes a PNG file with libpng's simplified reader into `rgba` (4 bytes a pixel, top row
+// first), the whole picture at its size. False when libpng can't read it; true, with
+// `rgba` empty, when `size` from its header is not to be decoded. libpng keeps its
+// warnings and errors in `image.message`: nothing is printed.
+bool decodePng(const Bytes& data, Bytes& rgba, PictureSize& size) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data.data(), data.size())) return false;
+    size = {static_cast<long>(image.width), static_cast<long>(image.height)};
+    if (notToDecode(size)) {
+        png_image_free(&image);
+        return true;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    rgba.resize(static_cast<size_t>(size.width) * static_cast<size_t>(size.height) * 4);
+    // png_image_finish_read frees what libpng holds, whether it succeeds or not.
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+        png_image_free(&image);
+        return false;
+    }
+    return true;
+}
+
+// libjpeg's error manager and where to go back to: libjpeg calls error_exit on an error it
+// can't go on from, and error_exit must not return.
+struct JpegErrors {
+    jpeg_error_mgr manager;  // first, so libjpeg's pointer to it points to the whole
+    std::jmp_buf back;
+};
+
+[[noreturn]] void leaveJpeg(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1);
+}
+
+// libjpeg's warnings (a file cut short, for one) would go to standard error; the game
+// says its own one line instead.
+void keepJpegQuiet(j_common_ptr) {}
+
+// The decoder's state, kept out of the frame that calls setjmp: a longjmp leaves that
+// frame's locals indeterminate where they changed since, and this changes throughout.
+struct JpegReader {
+    jpeg_decompress_struct info;
+    JpegErrors errors;
+};
+
+// Runs libjpeg over `data` into `rgb`, owned by the caller; false when libjpeg gave up.
+// libjpeg leaves this frame by longjmp, past any destructor: it creates no object that has
+// one.
+bool readJpeg(JpegReader& reader, const Bytes& data, Bytes& rgb, PictureSize& size) {
+    if (setjmp(reader.errors.back)) return false;
+    jpeg_decompress_struct* info = &reader.info;
+    jpeg_create_decompress(info);
+    jpeg_mem_src(info, data.data(), static_cast<unsigned long>(data.size()));
+    jpeg_read_header(info, TRUE);
+    size = {static_cast<long>(info->image_width), static_cast<long>(info->image_height)};
+    if (notToDecode(size)) return true;
+    // A grey JPEG is widened to RGB too, so every JPEG comes out the same.
+    info->out_color_space = JCS_RGB;
+    jpeg_start_decompress(info);
+    if (info->output_components != 3) return false;
+    size = {static_cast<long>(info->output_width), static_cast<long>(info->output_height)};
+    const size_t stride = static_cast<size_t>(info->output_width) * 3;
+    rgb.resize(stride * info->output_height);
+    while (info->output_scanline < info->output_height) {
+        JSAMPROW row = &rgb[stride * info->output_scanline];
+        // The memory source never suspends, so each call gives a row; none would be a fault.
+        if (jpeg_read_scanlines(info, &row, 1) != 1) return false;
+    }
+    jpeg_finish_decompress(info);
+    return true;
+}
+
+// Decodes a JPEG file with libjpeg into `rgb` (3 bytes a pixel, top row first), the whole
+// picture at its size. False when libjpeg can't read it; true, with `rgb` empty, when
+// `size` from its header is not to be decoded. A file cut short decodes as far as its
+// data goes, and libjpeg fills the rest with flat grey.
+bool decodeJpeg(const Bytes& data, Bytes& rgb, PictureSize& size) {
+    JpegReader reader;
+    // All zero, so that jpeg_destroy_decompress is safe whenever libjpeg gave up.
+    std::memset(&reader, 0, sizeof reader);
+    reader.info.err = jpeg_std_error(&reader.errors.manager);
+    reader.errors.manager.error_exit = leaveJpeg;
+    reader.errors.manager.output_message = keepJpegQuiet;
+    const bool read = readJpeg(reader, data, rgb, size);
+    jpeg_destroy_decompress(&reader.info);
+    if (!read) Bytes().swap(rgb);
+    return read;
+}
+
+// Decodes `data`, a file of `type`, and gives it as RGBA bytes, top row first, in `pixels`
+// at the size `fit` makes of the decoded `size`. True once decoded, also when the size
+// turns out to have no pixels or too many (then `pixels` stays empty).
+bool decode(PictureType type, const Bytes& data, const std::function<PictureSize(PictureSize)>& fit,
             Bytes& pixels, PictureSize& size) {
-    if (!ilLoadL(type, data.data(), static_cast<ILuint>(data.size()))) return false;
-    size = {ilGetInteger(IL_IMAGE_WIDTH), ilGetInteger(IL_IMAGE_HEIGHT)};
-    if (size.width <= 0 || size.height <= 0 || tooManyPixels(size)) return true;
-    // RGB and RGBA bytes are read as they are; anything else is converted first.
-    const ILint format = ilGetInteger(IL_IMAGE_FORMAT);
-    const bool readable =
-        ilGetInteger(IL_IMAGE_TYPE) == IL_UNSIGNED_BYTE && (format == IL_RGB || format == IL_RGBA);
-    if (!readable && !ilConvertImage(IL_RGBA, IL_UNSIGNED_BYTE)) return false;
-    const ILubyte* decoded = ilGetData();
-    if (!decoded) return false;
-    const int channels = ilGetInteger(IL_IMAGE_FORMAT) == IL_RGB ? 3 : 4;
-    // DevIL keeps each format's own row order and says which it is.
-    const bool bottomFirst = ilGetInteger(IL_IMAGE_ORIGIN) == IL_ORIGIN_LOWER_LEFT;
-    pixels = resample(decoded, channels, bottomFirst, size, fit(size));
+    // The decoder's own output at full size, read as it is by resample.
+    Bytes decoded;
+    int channels = 0;
+    switch (type) {
+    case PictureType::Png:
+        if (!decodePng(data, decoded, size)) return false;
+        channels = 4;
+        break;
+    case PictureType::Jpeg:
+        if (!decodeJpeg(data, decoded, size)) return false;
+        channels = 3;
+        break;
+    case PictureType::Unknown:
+        return false;
+    }
+    if (decoded.empty()) return true;
+    pixels = resample(decoded.data(), channels, size, fit(size));
     return true;
 }
 
 }  // namespace
 
 GLuint Texture::load(const char* path) {
-    if (!imageLoaderReady) {
-        ilInit();
-        imageLoaderReady = true;
-    }
     Bytes data;
     long fileSize = 0;
     if (!readFile(path, data, fileSize)) {
@@ -146,15 +243,14 @@ GLuint Texture::load(const char* path) {
         }
         return id;
     }
-    // The content decides the decoder; the extension only where the content names none,
-    // and then nothing is read from a header the content doesn't have.
-    ILenum type = pictureTypeByContent(data);
+    // The content decides the decoder, whatever the file is called; content that is
+    // neither PNG nor JPEG is refused below, as an unreadable file is.
+    const PictureType type = pictureTypeByContent(data);
     PictureSize size;
-    if (type != IL_TYPE_UNKNOWN && pictureHeaderSize(type, data, size) && tooManyPixels(size)) {
+    if (pictureHeaderSize(type, data, size) && tooManyPixels(size)) {
         reportTooLarge(path, size);
         return id;
     }
-    if (type == IL_TYPE_UNKNOWN) type = ilTypeFromExt(path);
 
     // The largest side this GL takes, and whether it takes sides that are not powers of
     // two, decide the size the picture is decoded into.
@@ -176,15 +272,8 @@ GLuint Texture::load(const char* path) {
     };
 
     Bytes pixels;
-    ILuint image = 0;
-    ilGenImages(1, &image);
-    ilBindImage(image);
-    const bool decoded =
-        type != IL_TYPE_UNKNOWN && !data.empty() && decode(type, data, fit, pixels, size);
-    ilDeleteImages(1, &image);
-    // Whatever went wrong is said here, once; DevIL's own error list is emptied.
-    for (int i = 0; i < kErrorsDrained && ilGetError() != IL_NO_ERROR; ++i) {
-    }
+    // Whatever went wrong is said here, once: the decoders print nothing of their own.
+    const bool decoded = decode(type, data, fit, pixels, size);
     Bytes().swap(data);
     if (decoded && tooManyPixels(size)) {
         reportTooLarge(path, size);

@@ -14,15 +14,15 @@ struct Texture {
     static constexpr int kLargestSide = 2048;
     // The most pixels a picture may have to be decoded at all, 8192 by 8192: decoding it
     // takes a few seconds and, for the moment, up to 256 MiB (its RGBA bytes at full
-    // size); it is then scaled down as above. A larger one is refused, from its header
-    // where the format has one, before any decoding.
+    // size); it is then scaled down as above. A larger one is refused from its header,
+    // before any decoding.
     static constexpr long kMostSide = 8192;
     static constexpr long kMostPixels = kMostSide * kMostSide;
     // The largest picture file read, in bytes; a larger one is refused unread.
     static constexpr long kLargestFile = 64L * 1024 * 1024;
 
-    // Loads path into a new GL texture, top row first. The decoder is chosen by the file's
-    // content (its first bytes), by the extension only where the content says nothing.
+    // Loads path into a new GL texture, top row first. The file's content (its first
+    // bytes), not its name, says whether it is a PNG or a JPEG; anything else is refused.
     // Returns the GL name, or -1.
     GLuint load(const char* path);
     // Called when a sprite drops the record; textures stay for the whole run.

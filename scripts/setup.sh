@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   g++ make cmake pkg-config
   freeglut3-dev libgl1-mesa-dev libgl1-mesa-dri libxrandr-dev
-  libdevil-dev libfreetype-dev libsdl2-mixer-dev
+  libpng-dev libjpeg-dev libfreetype-dev libsdl2-mixer-dev
   libgtest-dev libx11-dev libxtst-dev xvfb xauth
 )
 if [ "${1:-}" = assets ]; then

@@ -88,8 +88,8 @@ TEST_F(DamagedDataRound, PlaysARoundWithEveryDataFileDamaged) {
     })) << game.saveScreenshot(currentTestName() + "-splash");
 
     game.click(windowPoint(0, 0));
-    EXPECT_TRUE(game.waitForOutputLine("Couldn't load texture ./img/instructions.jpg"))
-        << game.output();
+    // The first half of a JPEG: it shows as far as its data goes.
+    EXPECT_TRUE(game.waitForOutputLine("Loaded texture ./img/instructions.jpg")) << game.output();
     game.click(windowPoint(0, 0));
     // The live screen: the 8000 by 8000 background is scaled down.
     ASSERT_TRUE(game.waitForOutputLine(scaledDown("img/bg.jpg"))) << game.output();
@@ -139,7 +139,7 @@ TEST_F(DamagedDataRound, PlaysARoundWithEveryDataFileDamaged) {
     for (const std::string& once : {
              font,
              std::string("Loaded texture ./img/splash.jpg"),
-             std::string("Couldn't load texture ./img/instructions.jpg"),
+             std::string("Loaded texture ./img/instructions.jpg"),
              scaledDown("img/bg.jpg"),
              std::string("Loaded texture ./img/paper.png"),
              scaledDown("img/button.png"),

@@ -110,12 +110,14 @@ RgbaImage texels(GLuint texture) {
     return image;
 }
 
-// Mean difference of the colour channels where `a` is opaque; 255 when the sizes differ.
-double meanDifference(const RgbaImage& a, const RgbaImage& b) {
+// Mean difference of the colour channels where `a` is opaque, over its first `rows` rows
+// (all of them when -1); 255 when the sizes differ.
+double meanDifference(const RgbaImage& a, const RgbaImage& b, int rows = -1) {
     if (a.width != b.width || a.height != b.height) return 255;
+    const size_t end = rows < 0 ? a.pixels.size() : static_cast<size_t>(rows) * a.width * 4;
     double sum = 0;
     long count = 0;
-    for (size_t i = 0; i < a.pixels.size(); i += 4) {
+    for (size_t i = 0; i < end; i += 4) {
         if (a.pixels[i + 3] != 255) continue;
         for (int c = 0; c < 3; ++c) sum += std::abs(a.pixels[i + c] - b.pixels[i + c]);
         count += 3;
@@ -143,6 +145,7 @@ TEST_P(EveryDamagedPicture, SaysOneLineAndDrawsWhatItCan) {
     }
     const RgbaImage originalTexels = texels(original.id);
 
+    const bool jpeg = name.size() > 4 && name.substr(name.size() - 4) == ".jpg";
     for (Damage damage : everyDamage()) {
         SCOPED_TRACE(relative + ", " + damageName(damage));
         const char* path = lastingPath(damagedCopy(relative, damage));
@@ -154,8 +157,14 @@ TEST_P(EveryDamagedPicture, SaysOneLineAndDrawsWhatItCan) {
         case Damage::Missing:
         case Damage::Empty:
         case Damage::Garbage:
-        // DevIL takes neither a PNG nor a JPEG cut short.
+            break;
+        // libpng takes no PNG cut short. libjpeg decodes a JPEG as far as its data goes
+        // and fills the rest with grey; its warning is kept quiet.
         case Damage::Truncated:
+            if (jpeg) {
+                expected = "Loaded texture " + std::string(path) + "\n";
+                loads = true;
+            }
             break;
         case Damage::OtherType:
             expected = "Loaded texture " + std::string(path) + "\n";
@@ -198,9 +207,7 @@ TEST_P(EveryDamagedPicture, SaysOneLineAndDrawsWhatItCan) {
             // The flat red of the PNG, or the flat grey of the JPEG, at the largest side.
             EXPECT_EQ(2048, shown.width);
             EXPECT_EQ(2048, shown.height);
-            const Rgb flat = name.size() > 4 && name.substr(name.size() - 4) == ".png"
-                                 ? Rgb{200, 40, 40}
-                                 : Rgb{128, 128, 128};
+            const Rgb flat = jpeg ? Rgb{128, 128, 128} : Rgb{200, 40, 40};
             EXPECT_NEAR(flat.r, shown.pixels[0], 2);
             EXPECT_NEAR(flat.g, shown.pixels[1], 2);
             EXPECT_NEAR(flat.b, shown.pixels[2], 2);
@@ -212,6 +219,14 @@ TEST_P(EveryDamagedPicture, SaysOneLineAndDrawsWhatItCan) {
         // (up to 8 on the small buttons).
         if (damage == Damage::OtherType) {
             EXPECT_LT(meanDifference(originalTexels, shown), 12.0);
+        }
+        // The first half of the bytes: the top of the picture as it was, its bottom row
+        // the flat grey of blocks with no data.
+        if (damage == Damage::Truncated) {
+            EXPECT_LT(meanDifference(originalTexels, shown, shown.height / 8), 0.5);
+            const size_t lastRow = static_cast<size_t>(shown.height - 1) * shown.width * 4;
+            for (size_t i = lastRow; i < shown.pixels.size(); i += 4)
+                for (int c = 0; c < 3; ++c) ASSERT_NEAR(128, shown.pixels[i + c], 2) << i;
         }
     }
 }

@@ -23,17 +23,12 @@ std::string fixtureDir() {
         char pattern[] = "/tmp/tattlewick-textures-XXXXXX";
         std::string made = mkdtemp(pattern);
         removeAtExit(made);
-        writePpm(made + "/quadrants.ppm", quadrantImage());
         writePng(made + "/quadrants.png", quadrantImage());
         return made;
     }();
     return dir;
 }
 
-const std::string& ppmPath() {
-    static const std::string path = fixtureDir() + "/quadrants.ppm";
-    return path;
-}
 const std::string& pngPath() {
     static const std::string path = fixtureDir() + "/quadrants.png";
     return path;
@@ -49,9 +44,9 @@ class TextureCacheTest : public GlTest {};
 
 TEST_F(TextureCacheTest, OnePathLoadsOnceAndCountsEveryLookup) {
     StdoutCapture out;
-    Texture* first = getTexture(ppmPath().c_str());
-    Texture* second = getTexture(ppmPath().c_str());
-    Texture* third = getTexture(ppmPath().c_str());
+    Texture* first = getTexture(pngPath().c_str());
+    Texture* second = getTexture(pngPath().c_str());
+    Texture* third = getTexture(pngPath().c_str());
     const std::string lines = out.finish();
 
     EXPECT_EQ(first, second);
@@ -59,8 +54,8 @@ TEST_F(TextureCacheTest, OnePathLoadsOnceAndCountsEveryLookup) {
     EXPECT_EQ(3, first->refCount);
     EXPECT_NE(static_cast<GLuint>(-1), first->id);
     EXPECT_TRUE(glIsTexture(first->id));
-    EXPECT_EQ(ppmPath().c_str(), first->path);
-    EXPECT_EQ("Loaded texture " + ppmPath() + "\n", lines);
+    EXPECT_EQ(pngPath().c_str(), first->path);
+    EXPECT_EQ("Loaded texture " + pngPath() + "\n", lines);
     GLint alignment = 0;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     EXPECT_EQ(1, alignment);
@@ -68,7 +63,7 @@ TEST_F(TextureCacheTest, OnePathLoadsOnceAndCountsEveryLookup) {
     first->release();
     EXPECT_EQ(3, first->refCount);
     EXPECT_TRUE(glIsTexture(first->id));
-    EXPECT_EQ(first, getTexture(ppmPath().c_str()));
+    EXPECT_EQ(first, getTexture(pngPath().c_str()));
 }
 
 TEST_F(TextureCacheTest, MissingFileIsReportedOnceAndKept) {
@@ -83,24 +78,41 @@ TEST_F(TextureCacheTest, MissingFileIsReportedOnceAndKept) {
     EXPECT_EQ(2, a->refCount);
 }
 
-TEST_F(TextureCacheTest, UndecodableFileIsReportedLikeAMissingOne) {
-    static const std::string broken = fixtureDir() + "/broken.png";
-    { std::ofstream(broken) << "not a picture at all"; }
-    StdoutCapture out;
-    Texture* t = getTexture(broken.c_str());
-    EXPECT_EQ("Couldn't load texture " + broken + "\n", out.finish());
-    EXPECT_EQ(static_cast<GLuint>(-1), t->id);
+// The game's pictures are PNG and JPEG: anything else, a picture in another format
+// included, is refused in one line as a missing file is, whatever its name says.
+TEST_F(TextureCacheTest, AnythingButPngOrJpegIsReportedLikeAMissingFile) {
+    static const std::string garbage = fixtureDir() + "/broken.png";
+    { std::ofstream(garbage) << "not a picture at all"; }
+    static const std::string ppm = fixtureDir() + "/quadrants.ppm";
+    ASSERT_TRUE(writePpm(ppm, quadrantImage()));
+    // A whole one-pixel GIF under a PNG's name: header, two-colour table, image
+    // descriptor, LZW data, trailer.
+    static const std::string gifNamedPng = fixtureDir() + "/gif-named.png";
+    {
+        const unsigned char gif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0,    1,    0, 0x80, 0,
+                                     0,   255, 0,   0,   0,   0,   0, ',',  0,    0, 0,    0,
+                                     1,   0,   1,   0,   0,   2,   2, 0x44, 0x01, 0, ';'};
+        std::ofstream(gifNamedPng, std::ios::binary)
+            .write(reinterpret_cast<const char*>(gif), sizeof gif);
+    }
+    for (const std::string* path : {&garbage, &ppm, &gifNamedPng}) {
+        StdoutCapture out;
+        Texture* t = getTexture(path->c_str());
+        EXPECT_EQ("Couldn't load texture " + *path + "\n", out.finish());
+        EXPECT_EQ(static_cast<GLuint>(-1), t->id);
+        EXPECT_EQ(nullptr, t->path);
+    }
 }
 
 TEST_F(TextureCacheTest, TheSameTextInAnotherBufferIsAnotherKey) {
-    static const std::string copy = ppmPath();
-    ASSERT_NE(copy.c_str(), ppmPath().c_str());
+    static const std::string copy = pngPath();
+    ASSERT_NE(copy.c_str(), pngPath().c_str());
     StdoutCapture out;
-    Texture* a = getTexture(ppmPath().c_str());
+    Texture* a = getTexture(pngPath().c_str());
     Texture* b = getTexture(copy.c_str());
     EXPECT_NE(a, b);
     EXPECT_NE(a->id, b->id);
-    EXPECT_EQ(2u, countOf(out.finish(), "Loaded texture " + ppmPath() + "\n"));
+    EXPECT_EQ(2u, countOf(out.finish(), "Loaded texture " + pngPath() + "\n"));
 }
 
 // Pictures show upright: the image's top row is drawn at the top of the sprite. The
@@ -114,7 +126,7 @@ TEST_F(TextureCacheTest, PicturesShowUprightWhateverTheirFormat) {
             if (std::abs(got[i] - want[i]) > 8) return false;
         return true;
     };
-    for (const std::string* path : {&ppmPath(), &pngPath(), &jpegPath}) {
+    for (const std::string* path : {&pngPath(), &jpegPath}) {
         glClear(GL_COLOR_BUFFER_BIT);
         Sprite sprite;
         sprite.scaleX = sprite.scaleY = 400;

@@ -1,8 +1,5 @@
 #include "support/DamagedData.h"
 
-#include <IL/il.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include "support/ImageFile.h"
 
 namespace fs = std::filesystem;
 
@@ -314,40 +313,25 @@ Bytes giantLettersFont(const Bytes& font) {
     return out;
 }
 
-Bytes otherPictureFormat(const std::string& picture) {
-    static bool ready = false;
-    if (!ready) {
-        ilInit();
-        ready = true;
-    }
-    const bool wasPng = picture.size() > 4 && picture.compare(picture.size() - 4, 4, ".png") == 0;
-    char pattern[] = "/tmp/tattlewick-recoded-XXXXXX";
-    const int fd = mkstemp(pattern);
-    if (fd < 0) return {};
-    close(fd);
-    ILuint image = 0;
-    ilGenImages(1, &image);
-    ilBindImage(image);
-    ilEnable(IL_FILE_OVERWRITE);
-    bool ok = ilLoadImage(picture.c_str());
-    // A JPEG has no alpha: it gets the colours, as a player's converter would give them.
-    if (ok && wasPng) ok = ilConvertImage(IL_RGB, IL_UNSIGNED_BYTE);
-    if (ok) ok = ilSave(wasPng ? IL_JPG : IL_PNG, pattern);
-    ilDeleteImages(1, &image);
-    while (ilGetError() != IL_NO_ERROR) {
-    }
-    Bytes bytes = ok ? readBytes(pattern) : Bytes();
-    std::remove(pattern);
-    if (bytes.empty()) std::printf("DamagedData: can't convert %s\n", picture.c_str());
-    return bytes;
-}
-
 namespace {
 bool endsWith(const std::string& text, const char* tail) {
     const size_t n = std::strlen(tail);
     return text.size() >= n && text.compare(text.size() - n, n, tail) == 0;
 }
 }  // namespace
+
+Bytes otherPictureFormat(const std::string& picture) {
+    int width = 0, height = 0;
+    Bytes rgb;
+    Bytes recoded;
+    // A JPEG has no alpha: it gets the colours, as a player's converter would give them.
+    if (decodeRgbPicture(readBytes(picture), width, height, rgb)) {
+        recoded = endsWith(picture, ".png") ? encodeJpeg(width, height, rgb.data())
+                                            : encodePng(width, height, rgb.data());
+    }
+    if (recoded.empty()) std::printf("DamagedData: can't convert %s\n", picture.c_str());
+    return recoded;
+}
 
 bool writeDamaged(const std::string& original, const std::string& target, Damage damage) {
     if (damage == Damage::Missing) {
