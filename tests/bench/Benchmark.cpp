@@ -1,8 +1,9 @@
 // make bench: what the game costs a player's machine, beside what the cheapest program
 // doing the same job costs, measured in the same run.
 //
-// Run:   make bench                       (5 runs; about four minutes on two cores)
-//        scripts/run-bench.sh build 9     (9 runs)
+// Run:   make bench                       (5 runs, about 35 s each once built)
+//        make bench RUNS=9                (more runs, steadier medians)
+//        scripts/run-bench.sh build 9     (the same, without building first)
 // Nothing here passes or fails and the exit code is 0: the machine may be slow or busy.
 // Run it on an idle machine; a busy one shows as spread between runs, not as a ratio.
 //
@@ -21,7 +22,9 @@
 //     preloaded into both programs; it counts glXSwapBuffers calls and notes when the
 //     first returned, and counts heap allocations, the program's own apart from the
 //     drivers' and libraries', into a shared file that support/FrameProbeReader.h reads
-//     while the program runs. Launch is from fork to the first swap's return.
+//     while the program runs (the end-to-end tests use the same pair). Launch is from
+//     fork to the first swap's return; "exec and loading libraries" is from fork to the
+//     probe's constructor, which runs once every linked library is loaded.
 //   - processor time: the process's CPU-time clock, all threads, user and kernel (the
 //     utime + stime of /proc/PID/stat, but in nanoseconds rather than 10 ms ticks),
 //     over a window of a few seconds on each screen.
@@ -35,8 +38,10 @@
 // screenshots until the sheet has arrived in the middle, measures the standing sheet
 // within the three seconds that follow, watches until the sheet leaves the middle again
 // and measures the rest of that slide. Neither window depends on how the game paces its
-// frames, nor on its animation keeping up with the clock. No screenshot is taken during
-// a measured window.
+// frames, nor on its animation keeping up with the clock (a slow one only lengthens each
+// stretch). No screenshot is taken during a measured window. The panel is opened once the
+// sheet has slid off, and the verdict measured once its half-second fade has ended: the
+// bubble standing, with the play-again button.
 //
 // Figures per screen: frames per second; processor time per frame; share of one core;
 // heap allocations, per frame on the moving screen and per second on still ones (a still
@@ -49,12 +54,10 @@
 #include <X11/keysym.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <limits>
