@@ -26,6 +26,7 @@
 #include <SDL2/SDL_mixer.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
+#include <errno.h>
 #include <jpeglib.h>
 #include <png.h>
 #include <setjmp.h>
@@ -341,7 +342,7 @@ static void nextFrame(void) {
     struct timespec late = deadline;
     addNs(&late, kFrameNs);
     if (seconds(late) < seconds(now)) deadline = now;
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, NULL) != 0) {
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &deadline, NULL) == EINTR) {
     }
     // The game's slide: from just off the left edge to the middle in two seconds, with
     // its sound as it starts.
