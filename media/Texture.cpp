@@ -202,14 +202,22 @@ bool decodeJpeg(const Bytes& data, Bytes& rgb, PictureSize& size) {
     return read;
 }
 
-// Decodes `data`, a file of `type`, and gives it as RGBA bytes, top row first, in `pixels`
-// at the size `fit` makes of the decoded `size`. True once decoded, also when the size
-// turns out to have no pixels or too many (then `pixels` stays empty).
+// Transparent pixels lose their colour, as resample would give them.
+void clearTransparentColour(Bytes& rgba) {
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+        if (rgba[i + 3] == 0) rgba[i] = rgba[i + 1] = rgba[i + 2] = 0;
+}
+
+// Decodes `data`, a file of `type`, and gives it top row first in `pixels` at the size
+// `fit` makes of the decoded `size`: RGBA bytes, or where the picture keeps its size, the
+// decoder's own buffer as it is, with `channels` saying whether that is RGB (3) or RGBA
+// (4). Handing that buffer to GL as it is spares a large picture a copy at start. True
+// once decoded, also when the size turns out to have no pixels or too many (then
+// `pixels` stays empty).
 bool decode(PictureType type, const Bytes& data, const std::function<PictureSize(PictureSize)>& fit,
-            Bytes& pixels, PictureSize& size) {
+            Bytes& pixels, int& channels, PictureSize& size) {
     // The decoder's own output at full size, read as it is by resample.
     Bytes decoded;
-    int channels = 0;
     switch (type) {
     case PictureType::Png:
         if (!decodePng(data, decoded, size)) return false;
@@ -223,7 +231,14 @@ bool decode(PictureType type, const Bytes& data, const std::function<PictureSize
         return false;
     }
     if (decoded.empty()) return true;
-    pixels = resample(decoded.data(), channels, size, fit(size));
+    const PictureSize to = fit(size);
+    if (to.width == size.width && to.height == size.height) {
+        if (channels == 4) clearTransparentColour(decoded);
+        pixels.swap(decoded);
+        return true;
+    }
+    pixels = resample(decoded.data(), channels, size, to);
+    channels = 4;
     return true;
 }
 
@@ -272,8 +287,9 @@ GLuint Texture::load(const char* path) {
     };
 
     Bytes pixels;
+    int channels = 4;
     // Whatever went wrong is said here, once: the decoders print nothing of their own.
-    const bool decoded = decode(type, data, fit, pixels, size);
+    const bool decoded = decode(type, data, fit, pixels, channels, size);
     Bytes().swap(data);
     if (decoded && tooManyPixels(size)) {
         reportTooLarge(path, size);
@@ -298,7 +314,8 @@ GLuint Texture::load(const char* path) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(upload.width),
-                 static_cast<GLsizei>(upload.height), 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+                 static_cast<GLsizei>(upload.height), 0, channels == 3 ? GL_RGB : GL_RGBA,
+                 GL_UNSIGNED_BYTE, pixels.data());
     const bool uploaded = glGetError() == GL_NO_ERROR;
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     if (!uploaded) {

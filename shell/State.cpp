@@ -26,8 +26,9 @@ bool switchState(State* next) {
     if (previous) {
         if (!previous->allowLeave(next)) return false;
         previous->leave(next);
+        // What the screen just left freed goes back to the system; at start nothing has.
+        trimHeap();
     }
-    trimHeap();
     next->enter(previous);
     currentState = next;
     requestRedraw();
