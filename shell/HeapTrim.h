@@ -7,8 +7,8 @@
 // resident memory climbs in steps, round after round, to the largest frame drawn yet,
 // though nothing is kept. A trim costs a few milliseconds of page faults in the next frame.
 
-// Hands the freed heap back now. switchState calls it between one screen's leave and the
-// next one's enter, when a round's objects have just been freed.
+// Hands the freed heap back now. switchState calls it after the next screen's enter, when
+// a round's objects and the new screen's picture buffers have just been freed.
 void trimHeap();
 
 // The main loop calls this every tick; it trims once every kHeapTrimSeconds, so a long

@@ -26,10 +26,12 @@ bool switchState(State* next) {
     if (previous) {
         if (!previous->allowLeave(next)) return false;
         previous->leave(next);
-        // What the screen just left freed goes back to the system; at start nothing has.
-        trimHeap();
     }
     next->enter(previous);
+    // What the screen left freed, and the decoding buffers of the pictures the new one
+    // loaded, go back to the system. At start the first picture's buffer was the heap's
+    // first large block, which the C library hands back by itself.
+    if (previous) trimHeap();
     currentState = next;
     requestRedraw();
     return true;
