@@ -22,32 +22,13 @@ int powerOfTwoAtLeast(int n) {
     return p;
 }
 
-// Uploads the glyph's coverage bitmap into a power-of-two texture, both bytes of each
-// luminance-alpha texel equal to the coverage; the padding beyond the glyph is zero.
-void uploadGlyph(const FT_Bitmap& bitmap, GLuint texture, int texW, int texH) {
-    const int width = static_cast<int>(bitmap.width);
-    const int rows = static_cast<int>(bitmap.rows);
-    std::vector<GLubyte> texels(static_cast<size_t>(2 * texW * texH), 0);
-    for (int i = 0; i < rows; ++i) {
-        for (int j = 0; j < width; ++j) {
-            // FreeType rows may be padded: pitch is the byte distance between rows.
-            const GLubyte coverage = bitmap.buffer[i * bitmap.pitch + j];
-            texels[2 * (i * texW + j)] = coverage;
-            texels[2 * (i * texW + j) + 1] = coverage;
-        }
-    }
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    // A one-texel-wide glyph has 2-byte rows: read the buffer tightly packed.
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, texW, texH, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
-                 texels.data());
-    glPopClientAttrib();
-}
+// Texels left clear around every glyph in the atlas. Linear filtering at a glyph's edge
+// reads half a texel beyond it, which must be empty, as the clamped edge of a texture of
+// the glyph's own would be.
+constexpr int kGap = 1;
+// The atlas's width in texels, unless a glyph is wider: at the game's size about fifteen
+// glyphs a row, and all 128 in a 512 by 512 texture.
+constexpr int kAtlasWidth = 512;
 
 // A glyph may measure at most this many times the font's size in pixels each way; the
 // game's letters measure about one. A larger one is a damaged font (a wrong units-per-em,
@@ -68,64 +49,129 @@ bool hasInk(const FT_Bitmap& bitmap) {
     return false;
 }
 
-// Rasterises character code into textures[code] and compiles list listBase + code.
-// A code that fails, or whose glyph is larger than largestSide pixels, keeps an empty
-// list: it draws nothing and moves no pen.
-Glyph buildGlyph(FT_Face face, unsigned char code, GLuint listBase, const GLuint* textures,
-                 int largestSide) {
+// One character rendered by FreeType, waiting for its place in the atlas.
+struct Rendered {
+    // A bitmap glyph, owned; null where the code failed or its glyph is too large.
+    FT_Glyph glyph = nullptr;
+    Glyph found = Glyph::Failed;
+    // Pen advance in whole pixels.
+    long advance = 0;
+
+    FT_BitmapGlyph bitmapGlyph() const { return reinterpret_cast<FT_BitmapGlyph>(glyph); }
+    int width() const { return glyph ? static_cast<int>(bitmapGlyph()->bitmap.width) : 0; }
+    int rows() const { return glyph ? static_cast<int>(bitmapGlyph()->bitmap.rows) : 0; }
+};
+
+// Rasterises character code; a glyph larger than largestSide pixels either way is not
+// rasterised at all.
+Rendered renderGlyph(FT_Face face, unsigned char code, int largestSide) {
+    Rendered r;
     if (FT_Load_Glyph(face, FT_Get_Char_Index(face, code), FT_LOAD_DEFAULT) != 0) {
         report("FT_Load_Glyph failed");
-        return Glyph::Failed;
+        return r;
     }
     FT_Glyph glyph = nullptr;
     if (FT_Get_Glyph(face->glyph, &glyph) != 0) {
         report("FT_Get_Glyph failed");
-        return Glyph::Failed;
+        return r;
     }
-    // Measured before rendering: a giant glyph is not rasterised at all.
     FT_BBox box;
     FT_Glyph_Get_CBox(glyph, FT_GLYPH_BBOX_PIXELS, &box);
     if (box.xMax - box.xMin > largestSide || box.yMax - box.yMin > largestSide) {
         FT_Done_Glyph(glyph);
-        return Glyph::TooLarge;
+        r.found = Glyph::TooLarge;
+        return r;
     }
     FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1);
-    const FT_BitmapGlyph bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(glyph);
-    const FT_Bitmap& bitmap = bitmapGlyph->bitmap;
-    const int width = static_cast<int>(bitmap.width);
-    const int rows = static_cast<int>(bitmap.rows);
-    const Glyph found = hasInk(bitmap) ? Glyph::Inked : Glyph::Blank;
-    const int texW = powerOfTwoAtLeast(width);
-    const int texH = powerOfTwoAtLeast(rows);
-    uploadGlyph(bitmap, textures[code], texW, texH);
-
-    const float u = static_cast<float>(width) / static_cast<float>(texW);
-    const float v = static_cast<float>(rows) / static_cast<float>(texH);
+    r.glyph = glyph;
+    r.found = hasInk(r.bitmapGlyph()->bitmap) ? Glyph::Inked : Glyph::Blank;
     // 26.6 fixed point to whole pixels, rounded down.
-    const long advance = face->glyph->advance.x >> 6;
+    r.advance = face->glyph->advance.x >> 6;
+    return r;
+}
 
-    glNewList(listBase + code, GL_COMPILE);
-    glBindTexture(GL_TEXTURE_2D, textures[code]);
-    glPushMatrix();
-    glTranslatef(static_cast<float>(bitmapGlyph->left), 0, 0);
-    glTranslatef(0, static_cast<float>(bitmapGlyph->top - rows), 0);
-    // Texture row 0 is the bitmap's top row, drawn at the top of the quad.
-    glBegin(GL_QUADS);
-    glTexCoord2d(0, 0);
-    glVertex2f(0, static_cast<float>(rows));
-    glTexCoord2d(0, v);
-    glVertex2f(0, 0);
-    glTexCoord2d(u, v);
-    glVertex2f(static_cast<float>(width), 0);
-    glTexCoord2d(u, 0);
-    glVertex2f(static_cast<float>(width), static_cast<float>(rows));
-    glEnd();
-    glPopMatrix();
-    glTranslatef(static_cast<float>(advance), 0, 0);
+// Places the glyphs in rows, left to right, kGap apart and from the atlas's edges, and
+// answers the atlas's height: the power of two that holds them. A glyph that would not
+// fit within mostSide keeps an empty cell and draws nothing.
+int packGlyphs(const Rendered glyphs[], GlyphCell cells[], int width, int mostSide) {
+    int x = kGap, y = kGap, rowHeight = 0;
+    for (int code = 0; code < Font::kGlyphCount; ++code) {
+        const int w = glyphs[code].width(), h = glyphs[code].rows();
+        cells[code] = GlyphCell{};
+        if (w == 0 || h == 0) continue;
+        if (x + w + kGap > width) {
+            x = kGap;
+            y += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        if (x + w + kGap > width || y + h + kGap > mostSide) continue;
+        cells[code] = GlyphCell{x, y, w, h};
+        x += w + kGap;
+        rowHeight = std::max(rowHeight, h);
+    }
+    return powerOfTwoAtLeast(y + rowHeight + kGap);
+}
+
+// Uploads every glyph's coverage into the atlas, both bytes of each luminance-alpha texel
+// equal to the coverage; everything between the glyphs is zero.
+void uploadAtlas(const Rendered glyphs[], const GlyphCell cells[], GLuint texture, int width,
+                 int height) {
+    std::vector<GLubyte> texels(static_cast<size_t>(2 * width * height), 0);
+    for (int code = 0; code < Font::kGlyphCount; ++code) {
+        const GlyphCell& cell = cells[code];
+        if (cell.width == 0) continue;
+        const FT_Bitmap& bitmap = glyphs[code].bitmapGlyph()->bitmap;
+        for (int i = 0; i < cell.rows; ++i) {
+            for (int j = 0; j < cell.width; ++j) {
+                // FreeType rows may be padded: pitch is the byte distance between rows.
+                const GLubyte coverage = bitmap.buffer[i * bitmap.pitch + j];
+                GLubyte* texel = &texels[2 * ((cell.y + i) * width + cell.x + j)];
+                texel[0] = texel[1] = coverage;
+            }
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                 texels.data());
+    glPopClientAttrib();
+}
+
+// Compiles the list that draws one glyph from the atlas and moves the pen by its advance.
+void compileGlyph(GLuint list, GLuint atlas, const Rendered& glyph, const GlyphCell& cell,
+                  int atlasWidth, int atlasHeight) {
+    const float u0 = static_cast<float>(cell.x) / static_cast<float>(atlasWidth);
+    const float v0 = static_cast<float>(cell.y) / static_cast<float>(atlasHeight);
+    const float u1 = static_cast<float>(cell.x + cell.width) / static_cast<float>(atlasWidth);
+    const float v1 = static_cast<float>(cell.y + cell.rows) / static_cast<float>(atlasHeight);
+    const float width = static_cast<float>(cell.width), rows = static_cast<float>(cell.rows);
+    glNewList(list, GL_COMPILE);
+    // The same texture for every glyph: binding it again costs nothing.
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    if (cell.width > 0) {
+        glPushMatrix();
+        glTranslatef(static_cast<float>(glyph.bitmapGlyph()->left), 0, 0);
+        glTranslatef(0, static_cast<float>(glyph.bitmapGlyph()->top - cell.rows), 0);
+        // Atlas row cell.y is the bitmap's top row, drawn at the top of the quad.
+        glBegin(GL_QUADS);
+        glTexCoord2f(u0, v0);
+        glVertex2f(0, rows);
+        glTexCoord2f(u0, v1);
+        glVertex2f(0, 0);
+        glTexCoord2f(u1, v1);
+        glVertex2f(width, 0);
+        glTexCoord2f(u1, v0);
+        glVertex2f(width, rows);
+        glEnd();
+        glPopMatrix();
+    }
+    glTranslatef(static_cast<float>(glyph.advance), 0, 0);
     glEndList();
-
-    FT_Done_Glyph(glyph);
-    return found;
 }
 
 bool isPlainLetter(int code) {
@@ -138,7 +184,9 @@ Font::Font(const char* path, int requested)
     : size(static_cast<float>(powerOfTwoAtLeast(requested))),
       textures(new GLuint[kGlyphCount]),
       listBase(glGenLists(kGlyphCount)) {
-    glGenTextures(kGlyphCount, textures.get());
+    GLuint atlas = 0;
+    glGenTextures(1, &atlas);
+    for (int code = 0; code < kGlyphCount; ++code) textures[code] = atlas;
 
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
@@ -157,16 +205,31 @@ Font::Font(const char* path, int requested)
     // kSmallestInkedLetter pixels may be blank even in a good font, and are not checked.
     const int pixels = requested * 96 / 72;
     const int largestSide = kLargestGlyphInSizes * std::max(pixels, kSmallestInkedLetter);
+    Rendered glyphs[kGlyphCount];
     int tooLarge = 0;
     int blankLetters = 0;
     int letters = 0;
+    int widest = 0;
     for (int code = 0; code < kGlyphCount; ++code) {
-        const Glyph glyph = buildGlyph(face, static_cast<unsigned char>(code), listBase,
-                                       textures.get(), largestSide);
-        if (glyph == Glyph::TooLarge) ++tooLarge;
+        glyphs[code] = renderGlyph(face, static_cast<unsigned char>(code), largestSide);
+        widest = std::max(widest, glyphs[code].width());
+        if (glyphs[code].found == Glyph::TooLarge) ++tooLarge;
         if (!isPlainLetter(code)) continue;
         ++letters;
-        if (glyph != Glyph::Inked) ++blankLetters;
+        if (glyphs[code].found != Glyph::Inked) ++blankLetters;
+    }
+    GLint mostSide = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &mostSide);
+    // Without an answer (no context), the smallest largest side GL 1.1 promises.
+    if (mostSide <= 0) mostSide = 64;
+    const int width =
+        std::min<int>(mostSide, powerOfTwoAtLeast(std::max(kAtlasWidth, widest + 2 * kGap)));
+    const int height = std::min<int>(mostSide, packGlyphs(glyphs, cells, width, mostSide));
+    uploadAtlas(glyphs, cells, atlas, width, height);
+    for (int code = 0; code < kGlyphCount; ++code) {
+        if (glyphs[code].found == Glyph::Failed || glyphs[code].found == Glyph::TooLarge) continue;
+        compileGlyph(listBase + code, atlas, glyphs[code], cells[code], width, height);
+        FT_Done_Glyph(glyphs[code].glyph);
     }
     FT_Done_Face(face);
     FT_Done_FreeType(library);
@@ -185,5 +248,5 @@ Font::Font(const char* path, int requested)
 
 Font::~Font() {
     glDeleteLists(listBase, kGlyphCount);
-    glDeleteTextures(kGlyphCount, textures.get());
+    glDeleteTextures(1, &textures[0]);
 }

@@ -393,12 +393,18 @@ TEST_F(DamagedFontTest, TheFontInEveryDamageSaysOneLineAndDrawsWhatItCan) {
         text.setText("Hello\nWorld");
         const Said drawn = capture([&] { text.draw(); });
         EXPECT_EQ("", drawn.out + drawn.err);
+        // No glyph is kept larger than a few times the font's size, and the atlas stays
+        // the size a good font's takes.
         for (int code = 0; code < Font::kGlyphCount; ++code) {
-            GLint width = 0;
-            glBindTexture(GL_TEXTURE_2D, font->textures[code]);
-            glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
-            ASSERT_LE(width, 256) << "code " << code;
+            ASSERT_LE(font->cells[code].width, 256) << "code " << code;
+            ASSERT_LE(font->cells[code].rows, 256) << "code " << code;
         }
+        GLint width = 0, height = 0;
+        glBindTexture(GL_TEXTURE_2D, font->textures[0]);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+        EXPECT_LE(width, 512);
+        EXPECT_LE(height, 512);
         glBindTexture(GL_TEXTURE_2D, 0);
     }
 }

@@ -77,30 +77,48 @@ TEST(FontSizeTest, RoundsTheRequestedSizeUpToAPowerOfTwo) {
     }
 }
 
-TEST_F(FontTest, EveryGlyphTextureHoldsFreeTypesCoverageInPowerOfTwoSides) {
+TEST_F(FontTest, TheAtlasHoldsEachGlyphsCoverageWithAClearBorder) {
     StdoutCapture out;
     Font font(kFontPath, 32);
     EXPECT_EQ(out.finish(), "");
 
+    const unsigned atlas = font.textures[0];
+    ASSERT_TRUE(glIsTexture(atlas));
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    GLint texW = 0, texH = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &texW);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &texH);
+    EXPECT_EQ(texW, powerOfTwoAtLeast(texW));
+    EXPECT_EQ(texH, powerOfTwoAtLeast(texH));
+    std::vector<unsigned char> texels(static_cast<size_t>(4 * texW * texH));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+    const auto texel = [&](int x, int y) {
+        return &texels[static_cast<size_t>(4 * (y * texW + x))];
+    };
+
     for (int code = 0; code < Font::kGlyphCount; ++code) {
         SCOPED_TRACE("code " + std::to_string(code));
+        EXPECT_EQ(font.textures[code], atlas) << "one texture for every glyph";
         const Reference ref = reference(static_cast<unsigned char>(code));
-        ASSERT_TRUE(glIsTexture(font.textures[code]));
-        glBindTexture(GL_TEXTURE_2D, font.textures[code]);
-        GLint texW = 0, texH = 0;
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &texW);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &texH);
-        ASSERT_EQ(texW, powerOfTwoAtLeast(ref.width));
-        ASSERT_EQ(texH, powerOfTwoAtLeast(ref.rows));
-
-        std::vector<unsigned char> texels(static_cast<size_t>(4 * texW * texH));
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
-        for (int i = 0; i < texH; ++i) {
-            for (int j = 0; j < texW; ++j) {
-                const unsigned char* t = &texels[4 * (i * texW + j)];
-                const unsigned char want =
-                    (i < ref.rows && j < ref.width) ? ref.coverage[i * ref.width + j] : 0;
+        const GlyphCell& cell = font.cells[code];
+        if (ref.width == 0 || ref.rows == 0) {
+            EXPECT_EQ(cell.width * cell.rows, 0);
+            continue;
+        }
+        ASSERT_EQ(cell.width, ref.width);
+        ASSERT_EQ(cell.rows, ref.rows);
+        // The glyph, and one clear texel all round it: linear filtering at its edges reads
+        // into that border, never into a neighbour.
+        ASSERT_GE(cell.x, 1);
+        ASSERT_GE(cell.y, 1);
+        ASSERT_LE(cell.x + cell.width + 1, texW);
+        ASSERT_LE(cell.y + cell.rows + 1, texH);
+        for (int i = -1; i <= cell.rows; ++i) {
+            for (int j = -1; j <= cell.width; ++j) {
+                const bool inside = i >= 0 && j >= 0 && i < cell.rows && j < cell.width;
+                const unsigned char want = inside ? ref.coverage[i * ref.width + j] : 0;
+                const unsigned char* t = texel(cell.x + j, cell.y + i);
                 ASSERT_EQ(t[0], want) << "row " << i << " column " << j;
                 ASSERT_EQ(t[3], want) << "row " << i << " column " << j;
             }
@@ -122,13 +140,8 @@ TEST_F(FontTest, EachListMovesThePenByTheWholePixelAdvance) {
         EXPECT_EQ(m[12], static_cast<float>(ref.advance)) << "code " << code;
         EXPECT_EQ(m[13], 0.0f) << "code " << code;
     }
-    // The space is an empty bitmap: a 1 by 1 texture and still a pen advance.
-    glBindTexture(GL_TEXTURE_2D, font.textures[' ']);
-    GLint w = 0, h = 0;
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
-    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
-    EXPECT_EQ(w, 1);
-    EXPECT_EQ(h, 1);
+    // The space is an empty bitmap: no cell in the atlas, and still a pen advance.
+    EXPECT_EQ(font.cells[' '].width, 0);
     EXPECT_GT(reference(' ').advance, 0);
 }
 
