@@ -15,7 +15,8 @@
 //     same window, pictures, font, sounds and sprites, with the libraries' plainest
 //     interfaces; a moving screen paced at 60 frames/s, a still one drawn on expose only.
 // Runs are interleaved, game and baseline taking turns to go first, so a machine that
-// gets busier shifts both alike; each figure is the median over the runs.
+// gets busier shifts both alike; each figure is the median over the runs. Launch, the
+// noisiest figure, is also sampled kExtraLaunches more times per run, in turns as well.
 //
 // Where the figures come from:
 //   - frames: the frame probe (bench/FrameProbe.c, the library tattlewick_frame_probe),
@@ -104,6 +105,8 @@ const ScreenInfo kScreens[kScreenCount] = {
 // After a screen first shows, before its window opens: its first frames, and the expose
 // that placing the window may bring.
 constexpr Millis kSettle = 400ms;
+// Launches of each program, beyond the one a run starts with, that each run adds.
+constexpr int kExtraLaunches = 3;
 
 double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
@@ -323,6 +326,25 @@ Run baselineRun(int number) {
     return run;
 }
 
+// Launches alone, the game and the baseline's title screen in turn, noted as runs that
+// hold launch figures only (every other figure NaN, which the medians skip). Starting up
+// is the noisiest figure and the cheapest to repeat.
+void launchesOnly(int pairs, bool gameFirst, std::vector<Run>& game, std::vector<Run>& baseline) {
+    for (int pair = 0; pair < pairs; ++pair) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const bool isGame = (turn == 0) == gameFirst;
+            FrameProbeReader probe;
+            GameProcess process;
+            Run run;
+            if (isGame)
+                launch(process, probe, TATTLEWICK_BINARY, nullptr, run);
+            else
+                launch(process, probe, TATTLEWICK_BASELINE, kScreens[kTitle].baselineArgument, run);
+            (isGame ? game : baseline).push_back(run);
+        }
+    }
+}
+
 // ---- Printing ---------------------------------------------------------------------------
 
 double median(std::vector<double> values) {
@@ -426,8 +448,8 @@ void printHeader(int runs) {
         "baseline, the cheapest program doing the same job (bench/baseline/Baseline.c), measured\n"
         "in this same run; ratio is game / baseline, so below 1 the game is cheaper. Compare\n"
         "ratios between runs, not raw numbers: the machine is shared and noisy. Targets are\n"
-        "information only; nothing here fails.\n\n",
-        runs);
+        "information only; nothing here fails. Launch is the median of %d starts of each.\n\n",
+        runs, runs * (1 + kExtraLaunches));
 }
 
 }  // namespace
@@ -441,6 +463,7 @@ int main(int argc, char** argv) {
     for (int run = 1; run <= runs; ++run) {
         // Taking turns to go first, so neither always meets a fresher machine.
         const bool gameFirst = run % 2 == 1;
+        launchesOnly(kExtraLaunches, gameFirst, game, baseline);
         if (gameFirst) game.push_back(gameRun(run));
         baseline.push_back(baselineRun(run));
         if (!gameFirst) game.push_back(gameRun(run));
