@@ -228,6 +228,9 @@ Font::Font(const char* path, int requested)
     uploadAtlas(glyphs, cells, atlas, width, height);
     for (int code = 0; code < kGlyphCount; ++code) {
         if (glyphs[code].found == Glyph::Failed || glyphs[code].found == Glyph::TooLarge) continue;
+        cells[code].left = glyphs[code].bitmapGlyph()->left;
+        cells[code].top = glyphs[code].bitmapGlyph()->top;
+        cells[code].advance = static_cast<int>(glyphs[code].advance);
         compileGlyph(listBase + code, atlas, glyphs[code], cells[code], width, height);
         FT_Done_Glyph(glyphs[code].glyph);
     }

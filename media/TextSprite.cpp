@@ -8,27 +8,67 @@
 
 #include "media/Font.h"
 
-namespace {
+TextSprite::TextSprite(Font* font) : font(font) {}
 
-// Calls the glyph lists of one line. A byte outside the font's codes has no list of
-// this font (listBase + byte could be anybody's list), so it is skipped: it draws
-// nothing and moves no pen.
-void callGlyphLists(const std::string& line) {
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(line.data());
-    const size_t length = line.size();
-    size_t start = 0;
-    while (start < length) {
-        size_t end = start;
-        while (end < length && bytes[end] < Font::kGlyphCount) ++end;
-        if (end > start)
-            glCallLists(static_cast<GLsizei>(end - start), GL_UNSIGNED_BYTE, bytes + start);
-        start = end + 1;
-    }
+TextSprite::~TextSprite() {
+    if (textList != 0) glDeleteLists(textList, 1);
 }
 
-}  // namespace
+void TextSprite::compileText() {
+    if (textList == 0) textList = glGenLists(1);
+    compiledLines = lines;
+    compiledFont = font;
+    compiledSpacing = lineSpacing;
+    if (textList == 0) return;
+    const GLuint atlas = font->textures[0];
+    GLint atlasWidth = 0, atlasHeight = 0;
+    glPushAttrib(GL_TEXTURE_BIT);
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &atlasWidth);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &atlasHeight);
+    glPopAttrib();
 
-TextSprite::TextSprite(Font* font) : font(font) {}
+    // In glyph pixels, as the font's own lists draw: each line's baseline one step below
+    // the last, the first one step below the top; the pen back at x = 0 on every line.
+    const float step = lineSpacing * font->size;
+    float baseline = 0;
+    glNewList(textList, GL_COMPILE);
+    glBindTexture(GL_TEXTURE_2D, atlas);
+    glBegin(GL_QUADS);
+    for (const std::string& line : lines) {
+        baseline -= step;
+        int pen = 0;
+        for (const unsigned char code : line) {
+            // A byte outside the font's codes draws nothing and moves no pen.
+            if (code >= Font::kGlyphCount) continue;
+            const GlyphCell& cell = font->cells[code];
+            if (cell.width > 0 && cell.rows > 0 && atlasWidth > 0 && atlasHeight > 0) {
+                const float u0 = static_cast<float>(cell.x) / static_cast<float>(atlasWidth);
+                const float v0 = static_cast<float>(cell.y) / static_cast<float>(atlasHeight);
+                const float u1 =
+                    static_cast<float>(cell.x + cell.width) / static_cast<float>(atlasWidth);
+                const float v1 =
+                    static_cast<float>(cell.y + cell.rows) / static_cast<float>(atlasHeight);
+                const float x0 = static_cast<float>(pen + cell.left);
+                const float x1 = x0 + static_cast<float>(cell.width);
+                const float y0 = baseline + static_cast<float>(cell.top - cell.rows);
+                const float y1 = y0 + static_cast<float>(cell.rows);
+                // The atlas row cell.y is the bitmap's top row, drawn at the top.
+                glTexCoord2f(u0, v0);
+                glVertex2f(x0, y1);
+                glTexCoord2f(u0, v1);
+                glVertex2f(x0, y0);
+                glTexCoord2f(u1, v1);
+                glVertex2f(x1, y0);
+                glTexCoord2f(u1, v0);
+                glVertex2f(x1, y1);
+            }
+            pen += cell.advance;
+        }
+    }
+    glEnd();
+    glEndList();
+}
 
 void TextSprite::setText(const char* format, ...) {
     lines.clear();
@@ -53,28 +93,22 @@ void TextSprite::draw() {
     // Like any sprite, a hidden one makes no GL call at all.
     if (hidden) return;
     beginDraw();
-    glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
+    glPushAttrib(GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
     glMatrixMode(GL_MODELVIEW);
     glDisable(GL_LIGHTING);
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glListBase(font->listBase);
+    if (textList == 0 || lines != compiledLines || font != compiledFont ||
+        lineSpacing != compiledSpacing)
+        compileText();
 
     glPushMatrix();
     // Glyph pixels to the sprite's frame: one font size is one unit.
-    const int n = static_cast<int>(font->size);
-    const float reciprocal = 1.0f / static_cast<float>(n);
+    const float reciprocal = 1.0f / font->size;
     glScalef(reciprocal, reciprocal, reciprocal);
-    for (const std::string& line : lines) {
-        // The step comes before each line, so the first baseline lies one line below y.
-        glTranslatef(0, -(lineSpacing * static_cast<float>(n)), 0);
-        // Undoes the pen advances of the glyph lists: every line starts at x = 0.
-        glPushMatrix();
-        callGlyphLists(line);
-        glPopMatrix();
-    }
+    glCallList(textList);
     glPopMatrix();
     glPopAttrib();
     endDraw();

@@ -20,6 +20,11 @@ public:
 
     // font is shared, not owned; it must outlive the sprite.
     explicit TextSprite(Font* font);
+    // Deletes the text's display list, if one was made.
+    ~TextSprite() override;
+    // The display list is the sprite's own: not to be shared by a copy.
+    TextSprite(const TextSprite&) = delete;
+    TextSprite& operator=(const TextSprite&) = delete;
 
     // printf-style; replaces the text. Splits at each newline: consecutive newlines give
     // empty lines, a final newline gives no empty last line. A null format clears it.
@@ -34,4 +39,17 @@ public:
     Font* font;
     // Baseline-to-baseline distance, in units of the font's size.
     float lineSpacing = kDefaultLineSpacing;
+
+private:
+    // Compiles every glyph quad of the text into textList, as one batch from the font's
+    // atlas: a software renderer pays per draw, and a letter apiece costs it more than the
+    // letters themselves.
+    void compileText();
+
+    // GL display list of the text as last compiled; 0 before the first draw. Compiled
+    // again whenever what it was compiled from has changed.
+    unsigned int textList = 0;
+    std::vector<std::string> compiledLines;
+    const Font* compiledFont = nullptr;
+    float compiledSpacing = 0;
 };

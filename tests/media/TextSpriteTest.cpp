@@ -2,6 +2,8 @@
 // where the glyphs land on screen, drawn with the game's real font.
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,6 +130,51 @@ TEST_F(TextSpriteDrawTest, GlyphsSitOnBaselinesOneLineStepApartBelowThePosition)
     const int lowerLeft = firstInkColumn(frame, rows.front(), static_cast<int>(firstBaseline) - 2);
     EXPECT_NEAR(upperLeft, 300, 6);
     EXPECT_EQ(upperLeft, lowerLeft);
+}
+
+// The text is drawn in one batch from the font's atlas. It must put every letter where
+// the font's own glyph lists put it, letter by letter, line by line.
+TEST_F(TextSpriteDrawTest, TheBatchDrawsWhatTheFontsGlyphListsDraw) {
+    text_->x = -320;
+    text_->y = 180;
+    text_->setText("Does Bartholomew like Zoe?\n\nNo, he's embarrased! {~} 0123456789");
+    text_->draw();
+    const auto batched = readFrame();
+
+    // The same sprite frame and state, then the lists, as text was once drawn.
+    glClear(GL_COLOR_BUFFER_BIT);
+    text_->beginDraw();
+    glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
+    glEnable(GL_TEXTURE_2D);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glListBase(font_->listBase);
+    glPushMatrix();
+    glScalef(1 / font_->size, 1 / font_->size, 1 / font_->size);
+    for (const std::string& line : text_->lines) {
+        glTranslatef(0, -(text_->lineSpacing * font_->size), 0);
+        glPushMatrix();
+        glCallLists(static_cast<GLsizei>(line.size()), GL_UNSIGNED_BYTE, line.data());
+        glPopMatrix();
+    }
+    glPopMatrix();
+    glPopAttrib();
+    text_->endDraw();
+    const auto listed = readFrame();
+
+    ASSERT_FALSE(inkRows(listed, 0, 800).empty());
+    // The same pixels, give or take the last bit of a float: the lists move the matrix
+    // where the batch moves the vertices, and a rounding apart lands a few edge pixels a
+    // shade either way.
+    int differing = 0, largest = 0;
+    for (size_t i = 0; i < listed.size(); ++i) {
+        const int difference = std::abs(batched[i] - listed[i]);
+        if (difference > 0) ++differing;
+        largest = std::max(largest, difference);
+    }
+    EXPECT_LE(differing, 64);
+    EXPECT_LE(largest, 1) << differing << " bytes differ";
 }
 
 TEST_F(TextSpriteDrawTest, BytesOutsideTheFontDrawNothingAndMoveNoPen) {
