@@ -116,14 +116,16 @@ void Sprite::beginDraw() {
             glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(id));
         lastBoundTexture = id;
     }
-    if (blend != lastBlend) {
-        if (blend) {
+    // An opaque picture at full alpha covers what is beneath exactly as blending it would.
+    const bool blending = blend && !(texture && texture->opaque && color[3] >= 1.0f);
+    if (blending != lastBlend) {
+        if (blending) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         } else {
             glDisable(GL_BLEND);
         }
-        lastBlend = blend;
+        lastBlend = blending;
     }
     glPushMatrix();
     glColor4fv(color);

@@ -202,20 +202,26 @@ bool decodeJpeg(const Bytes& data, Bytes& rgb, PictureSize& size) {
     return read;
 }
 
-// Transparent pixels lose their colour, as resample would give them.
-void clearTransparentColour(Bytes& rgba) {
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+// Transparent pixels lose their colour, as resample would give them. Answers whether
+// every pixel is fully opaque.
+bool clearTransparentColour(Bytes& rgba) {
+    bool opaque = true;
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
         if (rgba[i + 3] == 0) rgba[i] = rgba[i + 1] = rgba[i + 2] = 0;
+        if (rgba[i + 3] != 255) opaque = false;
+    }
+    return opaque;
 }
 
 // Decodes `data`, a file of `type`, and gives it top row first in `pixels` at the size
 // `fit` makes of the decoded `size`: RGBA bytes, or where the picture keeps its size, the
 // decoder's own buffer as it is, with `channels` saying whether that is RGB (3) or RGBA
-// (4). Handing that buffer to GL as it is spares a large picture a copy at start. True
+// (4). Handing that buffer to GL as it is spares a large picture a copy at start.
+// `opaque` says whether every pixel is known to be fully opaque. True
 // once decoded, also when the size turns out to have no pixels or too many (then
 // `pixels` stays empty).
 bool decode(PictureType type, const Bytes& data, const std::function<PictureSize(PictureSize)>& fit,
-            Bytes& pixels, int& channels, PictureSize& size) {
+            Bytes& pixels, int& channels, bool& opaque, PictureSize& size) {
     // The decoder's own output at full size, read as it is by resample.
     Bytes decoded;
     switch (type) {
@@ -233,10 +239,11 @@ bool decode(PictureType type, const Bytes& data, const std::function<PictureSize
     if (decoded.empty()) return true;
     const PictureSize to = fit(size);
     if (to.width == size.width && to.height == size.height) {
-        if (channels == 4) clearTransparentColour(decoded);
+        opaque = channels == 3 || clearTransparentColour(decoded);
         pixels.swap(decoded);
         return true;
     }
+    opaque = channels == 3;
     pixels = resample(decoded.data(), channels, size, to);
     channels = 4;
     return true;
@@ -288,8 +295,9 @@ GLuint Texture::load(const char* path) {
 
     Bytes pixels;
     int channels = 4;
+    bool opaque = false;
     // Whatever went wrong is said here, once: the decoders print nothing of their own.
-    const bool decoded = decode(type, data, fit, pixels, channels, size);
+    const bool decoded = decode(type, data, fit, pixels, channels, opaque, size);
     Bytes().swap(data);
     if (decoded && tooManyPixels(size)) {
         reportTooLarge(path, size);
@@ -325,6 +333,7 @@ GLuint Texture::load(const char* path) {
         return id;
     }
     this->path = path;
+    this->opaque = opaque;
     report("Loaded texture ", path);
     return id;
 }

@@ -34,4 +34,8 @@ struct Texture {
     int refCount = 1;
     // The caller's path text, set only once the load succeeded; not owned.
     const char* path = nullptr;
+    // True once loaded when every pixel is fully opaque (any JPEG; a PNG without
+    // transparency): blending it at full alpha gives the picture itself, so sprites skip
+    // blending, which costs a software renderer a read of every pixel beneath.
+    bool opaque = false;
 };

@@ -32,6 +32,22 @@ const char* solidPicture() {
     return path.c_str();
 }
 
+// The same, with one pixel see-through.
+const char* holedPicture() {
+    static const std::string path = [] {
+        char pattern[] = "/tmp/tattlewick-sprites-XXXXXX";
+        const std::string dir = mkdtemp(pattern);
+        removeAtExit(dir);
+        std::string made = dir + "/holed.png";
+        RgbaImage image{4, 4, std::vector<std::uint8_t>(64)};
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) image.set(x, y, 0, 255, 0, x == 3 && y == 3 ? 0 : 255);
+        writePng(made, image);
+        return made;
+    }();
+    return path.c_str();
+}
+
 GLint boundTexture() {
     GLint id = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &id);
@@ -80,6 +96,8 @@ TEST_F(SpriteTest, RunsOfTheSameTextureAndBlendMakeNoRedundantStateChanges) {
     Sprite a, b;
     a.setImage(solidPicture());
     b.setImage(solidPicture());
+    // Translucent, so that the opaque picture is blended.
+    a.color[3] = b.color[3] = 0.5f;
     a.draw();
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
@@ -95,6 +113,44 @@ TEST_F(SpriteTest, RunsOfTheSameTextureAndBlendMakeNoRedundantStateChanges) {
     b.draw();
     EXPECT_EQ(static_cast<GLint>(other), boundTexture());
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
+}
+
+// Blending an opaque picture at full alpha gives the picture itself; it is drawn without,
+// since blending costs a read of every pixel beneath. Anything translucent still blends.
+TEST_F(SpriteTest, AnOpaquePictureAtFullAlphaIsDrawnWithoutBlending) {
+    Sprite opaque, faded, plain, holed;
+    opaque.setImage(solidPicture());
+    ASSERT_TRUE(opaque.texture->opaque);
+    holed.setImage(holedPicture());
+    EXPECT_FALSE(holed.texture->opaque);
+    faded.setImage(solidPicture());
+    faded.color[3] = 0.5f;
+    opaque.scaleX = opaque.scaleY = faded.scaleX = faded.scaleY = plain.scaleX = plain.scaleY = 100;
+    opaque.x = -200;
+    plain.x = 200;
+    plain.color[3] = 0.5f;
+    holed.scaleX = holed.scaleY = 100;
+    holed.y = 150;
+    struct Case {
+        Sprite* sprite;
+        bool blends;
+        Rgba centre;
+    } cases[] = {
+        {&opaque, false, {0, 255, 0, 255}},
+        {&faded, true, {64, 191, 64, 255}},
+        // Untextured, at half alpha: white over the grey clear colour.
+        {&plain, true, {191, 191, 191, 255}},
+        // One see-through pixel: the picture blends, though its centre is green.
+        {&holed, true, {0, 255, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        c.sprite->draw();
+        EXPECT_EQ(c.blends, static_cast<bool>(glIsEnabled(GL_BLEND))) << c.sprite->x;
+        EXPECT_EQ(c.blends, lastBlend) << c.sprite->x;
+        const auto got =
+            readPixel(static_cast<int>(400 + c.sprite->x), static_cast<int>(300 + c.sprite->y));
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(got[i], c.centre[i], 2) << c.sprite->x;
+    }
 }
 
 TEST_F(SpriteTest, UntexturedSpriteSwitchesTexturingOffAndTheNextTexturedOneOn) {
