@@ -2,9 +2,10 @@
 // because only within one file does C++ fix the order of construction: the signal exit
 // (so that it is destroyed after all the others), the check for the game's data (so
 // that its hint comes before any failed load), the view defaults, the game screen (whose
-// sound bank starts the sound device), then the start and end screens, which both lead
-// to the game. At exit they are destroyed in reverse, the game screen last of the
-// screens, which closes the sound device; then a game ended by a signal dies by it.
+// sound bank main has open once the first frame shows), then the start and end screens,
+// which both lead to the game. At exit they are destroyed in reverse, the game screen
+// last of the screens, which closes the sound device; then a game ended by a signal
+// dies by it.
 //
 // The media globals (the texture cache and the game's font) belong to media/ and are
 // defined there; neither does anything when built or destroyed that these objects see.

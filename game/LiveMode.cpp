@@ -22,11 +22,12 @@ const float kInk[4] = {0.2f, 0.2f, 0.2f, 0.8f};
 
 }  // namespace
 
-LiveMode::LiveMode(const char* name) : State(name) { openSounds(); }
+LiveMode::LiveMode(const char* name) : State(name) {}
 
 LiveMode::~LiveMode() { soundBank.close(); }
 
 bool LiveMode::enter(State*) {
+    ensureSounds();
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     layOut();
     dealCast(cast);
@@ -107,10 +108,15 @@ void LiveMode::nextTurn() {
 }
 
 void LiveMode::openSounds() {
+    soundsOpened = true;
     soundBank.init();
     soundBank.loadLoop("./sounds/bg.mp3", "bg");
     soundBank.loadSound("./sounds/slide.mp3", "slide");
     soundBank.loadSound("./sounds/laugh.mp3", "laugh");
+}
+
+void LiveMode::ensureSounds() {
+    if (!soundsOpened) openSounds();
 }
 
 void LiveMode::playSound(const char* name) { soundBank.play(name); }

@@ -20,13 +20,14 @@
 // in Layout.h; this screen wires them to the window's events.
 class LiveMode : public State {
 public:
-    // Built before main: opens the sound device and loads the three sounds, whose paths
-    // are relative to the working directory (data/ when the game runs).
+    // Built before main, and opens nothing: the sound device takes time to open, which
+    // the first picture should not wait for (see ensureSounds).
     explicit LiveMode(const char* name);
     // Runs at exit, after main: shuts the sound device down.
     ~LiveMode() override;
 
-    // Lays out the screen, seeds and deals, starts the first turn and the music.
+    // Lays out the screen, seeds and deals, starts the first turn and the music; opens
+    // the sounds first if nothing did yet.
     bool enter(State* previous) override;
     // Stops the sounds and drops the round's text, rumors, animations and panel rows.
     bool leave(State* next) override;
@@ -39,8 +40,11 @@ public:
     void motion(int x, int y) override;
     void passiveMotion(int x, int y) override;
 
-    // Opens the sound device and loads "bg" (a loop), "slide" and "laugh" from ./sounds/.
+    // Opens the sound device and loads "bg" (a loop), "slide" and "laugh" from ./sounds/,
+    // whose paths are relative to the working directory (data/ when the game runs).
     void openSounds();
+    // openSounds, unless that was done: main asks once the first frame is on screen.
+    void ensureSounds();
 
     // Animation cues: a named sound, the next conversation turn, the end of the verdict.
     void playSound(const char* name);
@@ -68,5 +72,6 @@ public:
 
 private:
     void layOut();
+    bool soundsOpened = false;
     void showVerdict();
 };

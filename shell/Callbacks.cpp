@@ -24,12 +24,19 @@ void onReshape(int width, int height) {
     requestRedraw();
 }
 
+void (*afterFirstFrame)() = nullptr;
+
 void onDisplay() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glPushMatrix();
     if (currentState) currentState->display();
     glPopMatrix();
     glutSwapBuffers();
+    if (afterFirstFrame) {
+        void (*then)() = afterFirstFrame;
+        afterFirstFrame = nullptr;
+        then();
+    }
 }
 
 void onIdle() {

@@ -5,6 +5,9 @@
 // The GLUT callbacks, registered by main. Each forwards its event to currentState.
 void onReshape(int width, int height);
 void onDisplay();
+// Run once, right after the first frame is swapped, then forgotten; null for nothing.
+// main hands it what the first picture does not need, so that the window shows sooner.
+extern void (*afterFirstFrame)();
 // Waits for the next tick (FramePacing.h), then advances the frame clock, runs the
 // screen's idle and posts a redisplay if anything asked for one (Redraw.h).
 void onIdle();
