@@ -16,8 +16,9 @@
 // A moving screen redraws 60 times a second at absolute deadlines on the monotonic
 // clock; a still one draws when exposed and otherwise sleeps. Esc ends it.
 //
-// Before the first frame it does what the game must: open the sound device and load the
-// sounds, open the window, build the font, decode the screen's pictures. Each screen
+// Before the first frame it does what the game must: open the window, build the font,
+// decode the screen's pictures; right after it, as the game does, it opens the sound
+// device and loads the sounds. Each screen
 // holds the pictures the game holds by the time it shows that screen, so that memory
 // compares like with like.
 #define _GNU_SOURCE
@@ -268,6 +269,8 @@ static void drawBoard(void) {
     drawText(kSheetText, sheetX - 200, 75, 20, kInk);
 }
 
+static void openSound(void);
+
 static void display(void) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     switch (screen) {
@@ -298,6 +301,8 @@ static void display(void) {
         break;
     }
     glutSwapBuffers();
+    static int swapped = 0;
+    if (!swapped++) openSound();
 }
 
 static void reshape(int width, int height) {
@@ -357,24 +362,26 @@ static void nextFrame(void) {
 
 // ---- Start ----------------------------------------------------------------------------
 
+// Sound, as the game opens it once its first frame is up: the loop as a stream, the two
+// short sounds as samples; the music plays on every screen but the title.
+static void openSound(void) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_Init(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        printf("Baseline: no sound device (%s)\n", SDL_GetError());
+        return;
+    }
+    Mix_Music* music = Mix_LoadMUS("./sounds/bg.mp3");
+    slideSound = Mix_LoadWAV("./sounds/slide.mp3");
+    Mix_Chunk* laugh = Mix_LoadWAV("./sounds/laugh.mp3");
+    if (!music || !slideSound || !laugh) printf("Baseline: a sound is missing\n");
+    if (screen != kTitle && music) Mix_PlayMusic(music, -1);
+}
+
 int main(int argc, char** argv) {
     const char* name = argc > 1 ? argv[1] : getenv("BASELINE_SCREEN");
     for (int i = 0; name && i < kScreenCount; ++i)
         if (strcmp(name, screenNames[i]) == 0) screen = (enum Screen)i;
     setvbuf(stdout, NULL, _IOLBF, 0);
-
-    // Sound, as the game's static construction opens it: the loop as a stream, the two
-    // short sounds as samples.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    Mix_Music* music = NULL;
-    if (SDL_Init(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
-        music = Mix_LoadMUS("./sounds/bg.mp3");
-        slideSound = Mix_LoadWAV("./sounds/slide.mp3");
-        Mix_Chunk* laugh = Mix_LoadWAV("./sounds/laugh.mp3");
-        if (!music || !slideSound || !laugh) printf("Baseline: a sound is missing\n");
-    } else {
-        printf("Baseline: no sound device (%s)\n", SDL_GetError());
-    }
 
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
@@ -412,7 +419,6 @@ int main(int argc, char** argv) {
         sheetX = -800;
         glutIdleFunc(nextFrame);
     }
-    if (screen != kTitle && music) Mix_PlayMusic(music, -1);
     glutMainLoop();
     return 0;
 }
