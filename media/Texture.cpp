@@ -14,9 +14,7 @@
 #include <string>
 #include <vector>
 
-// After <cstdio>: it uses FILE and size_t without including anything for them.
-#include <jpeglib.h>
-
+#include "media/JpegErrors.h"
 #include "media/PictureHeader.h"
 #include "media/Report.h"
 
@@ -136,21 +134,6 @@ bool decodePng(const Bytes& data, Bytes& rgba, PictureSize& size) {
     return true;
 }
 
-// libjpeg's error manager and where to go back to: libjpeg calls error_exit on an error it
-// can't go on from, and error_exit must not return.
-struct JpegErrors {
-    jpeg_error_mgr manager;  // first, so libjpeg's pointer to it points to the whole
-    std::jmp_buf back;
-};
-
-[[noreturn]] void leaveJpeg(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1);
-}
-
-// libjpeg's warnings (a file cut short, for one) would go to standard error; the game
-// says its own one line instead.
-void keepJpegQuiet(j_common_ptr) {}
-
 // The decoder's state, kept out of the frame that calls setjmp: a longjmp leaves that
 // frame's locals indeterminate where they changed since, and this changes throughout.
 struct JpegReader {
@@ -193,9 +176,7 @@ bool decodeJpeg(const Bytes& data, Bytes& rgb, PictureSize& size) {
     JpegReader reader;
     // All zero, so that jpeg_destroy_decompress is safe whenever libjpeg gave up.
     std::memset(&reader, 0, sizeof reader);
-    reader.info.err = jpeg_std_error(&reader.errors.manager);
-    reader.errors.manager.error_exit = leaveJpeg;
-    reader.errors.manager.output_message = keepJpegQuiet;
+    reader.info.err = reader.errors.quiet();
     const bool read = readJpeg(reader, data, rgb, size);
     jpeg_destroy_decompress(&reader.info);
     if (!read) Bytes().swap(rgb);

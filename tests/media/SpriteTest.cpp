@@ -16,37 +16,27 @@ namespace {
 
 using Rgba = std::array<unsigned char, 4>;
 
-// One solid picture file; the string lives for the process, as the cache needs.
-const char* solidPicture() {
-    static const std::string path = [] {
+// A 4 by 4 green picture file, one pixel of it see-through when `holed`. The path lives
+// for the process, as the cache needs.
+const char* greenPicture(bool holed) {
+    static std::string paths[2];
+    std::string& path = paths[holed ? 1 : 0];
+    if (path.empty()) {
         char pattern[] = "/tmp/tattlewick-sprites-XXXXXX";
         const std::string dir = mkdtemp(pattern);
         removeAtExit(dir);
-        std::string made = dir + "/solid.png";
+        path = dir + (holed ? "/holed.png" : "/solid.png");
         RgbaImage image{4, 4, std::vector<std::uint8_t>(64)};
         for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x) image.set(x, y, 0, 255, 0);
-        writePng(made, image);
-        return made;
-    }();
+            for (int x = 0; x < 4; ++x)
+                image.set(x, y, 0, 255, 0, holed && x == 3 && y == 3 ? 0 : 255);
+        writePng(path, image);
+    }
     return path.c_str();
 }
 
-// The same, with one pixel see-through.
-const char* holedPicture() {
-    static const std::string path = [] {
-        char pattern[] = "/tmp/tattlewick-sprites-XXXXXX";
-        const std::string dir = mkdtemp(pattern);
-        removeAtExit(dir);
-        std::string made = dir + "/holed.png";
-        RgbaImage image{4, 4, std::vector<std::uint8_t>(64)};
-        for (int y = 0; y < 4; ++y)
-            for (int x = 0; x < 4; ++x) image.set(x, y, 0, 255, 0, x == 3 && y == 3 ? 0 : 255);
-        writePng(made, image);
-        return made;
-    }();
-    return path.c_str();
-}
+const char* solidPicture() { return greenPicture(false); }
+const char* holedPicture() { return greenPicture(true); }
 
 GLint boundTexture() {
     GLint id = 0;

@@ -8,31 +8,11 @@
 #include <cstring>
 #include <fstream>
 
-// After <cstdio>: it uses FILE and size_t without including anything for them.
-#include <jpeglib.h>
+#include "media/JpegErrors.h"
 
 namespace {
 
 using Bytes = std::vector<unsigned char>;
-
-// libjpeg's error manager and where to go back to: error_exit must not return. Warnings
-// are not printed, so a test's captured output holds only the game's.
-struct JpegErrors {
-    jpeg_error_mgr manager;  // first, so libjpeg's pointer to it points to the whole
-    std::jmp_buf back;
-};
-
-[[noreturn]] void leaveJpeg(j_common_ptr info) {
-    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->back, 1);
-}
-
-void keepJpegQuiet(j_common_ptr) {}
-
-void quietErrors(JpegErrors& errors, jpeg_error_mgr*& err) {
-    err = jpeg_std_error(&errors.manager);
-    errors.manager.error_exit = leaveJpeg;
-    errors.manager.output_message = keepJpegQuiet;
-}
 
 // libjpeg's state, kept out of the frames that call setjmp: their locals that change
 // before a longjmp are indeterminate after it.
@@ -120,7 +100,7 @@ Bytes encodePng(int width, int height, const unsigned char* rgb) {
 Bytes encodeJpeg(int width, int height, const unsigned char* rgb) {
     JpegWriter writer;
     std::memset(&writer, 0, sizeof writer);
-    quietErrors(writer.errors, writer.info.err);
+    writer.info.err = writer.errors.quiet();
     const bool written = writeJpeg(writer, width, height, rgb);
     jpeg_destroy_compress(&writer.info);
     Bytes jpeg;
@@ -151,7 +131,7 @@ bool decodeRgbPicture(const Bytes& file, int& width, int& height, Bytes& rgb) {
     if (file.size() >= 3 && std::memcmp(file.data(), "\xff\xd8\xff", 3) == 0) {
         JpegReader reader;
         std::memset(&reader, 0, sizeof reader);
-        quietErrors(reader.errors, reader.info.err);
+        reader.info.err = reader.errors.quiet();
         const bool read = readJpeg(reader, file, width, height, rgb);
         jpeg_destroy_decompress(&reader.info);
         return read;
