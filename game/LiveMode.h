@@ -72,6 +72,8 @@ public:
 
 private:
     void layOut();
-    bool soundsOpened = false;
     void showVerdict();
+
+    // Whether openSounds ran; ensureSounds opens them only once.
+    bool soundsOpened = false;
 };

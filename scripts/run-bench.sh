@@ -7,15 +7,9 @@
 set -euo pipefail
 build=${1:?usage: run-bench.sh BUILD_DIR [runs]}
 shift
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk}
-export SDL_DISKAUDIOFILE=${SDL_DISKAUDIOFILE:-/dev/null}
-export LIBGL_ALWAYS_SOFTWARE=1
 bench=$(cd "$build" && pwd)/tests/tattlewick_bench
 if [ ! -x "$bench" ]; then
   echo "run-bench: $bench was not built (libjpeg or libpng headers missing? see scripts/setup.sh)" >&2
   exit 1
 fi
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" "$@"
-fi
-exec "$bench" "$@"
+exec "$(dirname "$0")/run-headless.sh" "$bench" "$@"

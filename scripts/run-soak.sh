@@ -7,11 +7,5 @@
 set -euo pipefail
 build=${1:?usage: run-soak.sh BUILD_DIR [rounds]}
 shift
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk}
-export SDL_DISKAUDIOFILE=${SDL_DISKAUDIOFILE:-/dev/null}
-export LIBGL_ALWAYS_SOFTWARE=1
 soak=$(cd "$build" && pwd)/tests/tattlewick_soak
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$soak" "$@"
-fi
-exec "$soak" "$@"
+exec "$(dirname "$0")/run-headless.sh" "$soak" "$@"

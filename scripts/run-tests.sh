@@ -6,11 +6,6 @@ build=${1:?usage: run-tests.sh BUILD_DIR}
 shift
 top=$(cd "$(dirname "$0")/.." && pwd)
 
-# No test may reach a real sound card: SDL writes what would be heard into files instead.
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-disk}
-export SDL_DISKAUDIOFILE=${SDL_DISKAUDIOFILE:-/dev/null}
-# Mesa's software renderer, the same on every machine.
-export LIBGL_ALWAYS_SOFTWARE=1
 # Leak checks only where no GL driver is loaded (see tests/CMakeLists.txt): Mesa's driver
 # is unloaded before the check runs, so its own allocations can't be told from ours.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
@@ -18,7 +13,5 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/scripts/lsan.supp:print_su
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 cd "$build"
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j 2 "$@"
-fi
-exec ctest --output-on-failure -j 2 "$@"
+# No test may reach a real sound card: SDL writes what would be heard into files instead.
+exec "$top/scripts/run-headless.sh" ctest --output-on-failure -j 2 "$@"
