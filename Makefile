@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # ON turns compiler warnings into errors, as CI does: `make test WERROR=ON`.
 WERROR ?= OFF
 
-.PHONY: run test setup configure build sanitize bench soak assets clean
+.PHONY: run test setup configure build sanitize bench soak assets package clean
 
 # Builds only the game, not the tests, so a first start is quick.
 run: configure
@@ -46,6 +46,10 @@ soak: build
 assets:
 	scripts/setup.sh assets
 	assets/make-assets.sh
+
+# The Debian package, tattlewick_VERSION_ARCH.deb, built apart in build-package/.
+package: setup
+	scripts/make-package.sh
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)
