@@ -1,34 +1,88 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that Tattlewick needs and that this machine lacks.
-#   scripts/setup.sh          what building, running and testing the game need
-#   scripts/setup.sh assets   also the tools that regenerate the art and sounds
-#   scripts/setup.sh lint     also clang-format, for scripts/check-format.sh
-# A second run on a ready machine installs nothing.
+# Installs what Tattlewick needs and this machine lacks, by sets:
+#   scripts/setup.sh          to play: the build tools and the game's libraries (make run)
+#   scripts/setup.sh test     the play set plus GoogleTest, XTest and Xvfb (make test)
+#   scripts/setup.sh assets   the tools that remake the art, sounds and font (make assets)
+#   scripts/setup.sh lint     clang-format, for scripts/check-format.sh
+#   scripts/setup.sh package  the play set plus the tools that make and check the .deb
+# Several sets may be named at once. On Debian and Ubuntu one query finds what is
+# missing and apt-get installs it (through sudo when not root); a second run on a ready
+# machine installs nothing. Where there is no apt, or nothing can be installed, it names
+# what looks missing and goes on: CMake then says exactly which library it lacks, and
+# which package gives it on Debian, Fedora and Arch.
 set -euo pipefail
 
-packages=(
+play=(
   g++ make cmake pkg-config
-  freeglut3-dev libgl1-mesa-dev libgl1-mesa-dri libxrandr-dev
+  freeglut3-dev libgl1-mesa-dev libgl1-mesa-dri libx11-dev libxrandr-dev
   libpng-dev libjpeg-dev libfreetype-dev libsdl2-mixer-dev
-  libgtest-dev libx11-dev libxtst-dev xvfb xauth
 )
-if [ "${1:-}" = assets ]; then
-  packages+=(fonts-comic-neue fontforge librsvg2-bin imagemagick sox libsox-fmt-mp3 lame python3)
-fi
-if [ "${1:-}" = lint ]; then
-  packages+=(clang-format)
-fi
+# What a build without apt is checked for: commands, then pkg-config modules.
+play_commands=(c++ make cmake pkg-config)
+play_modules=(gl glut freetype2 libpng libjpeg x11 xrandr SDL2_mixer)
+
+packages=("${play[@]}")
+commands=("${play_commands[@]}")
+modules=("${play_modules[@]}")
+for set in "$@"; do
+  case "$set" in
+    play) ;;
+    test)
+      packages+=(libgtest-dev libxtst-dev xvfb xauth)
+      commands+=(Xvfb xauth)
+      modules+=(gtest xtst)
+      ;;
+    assets)
+      packages+=(fonts-comic-neue fontforge librsvg2-bin imagemagick lame python3)
+      commands+=(fontforge rsvg-convert convert lame python3)
+      ;;
+    lint)
+      packages+=(clang-format)
+      commands+=(clang-format)
+      ;;
+    package)
+      packages+=(dpkg-dev file lintian appstream desktop-file-utils)
+      commands+=(dpkg-shlibdeps lintian appstreamcli desktop-file-validate)
+      ;;
+    *)
+      echo "setup: unknown set '$set' (play, test, assets, lint or package)" >&2
+      exit 2
+      ;;
+  esac
+done
+
+# Without apt: say what the build will likely miss, and leave the verdict to CMake.
+report_without_apt() {
+  local missing=()
+  local c m
+  for c in "${commands[@]}"; do
+    command -v "$c" >/dev/null 2>&1 || missing+=("$c")
+  done
+  if command -v pkg-config >/dev/null 2>&1; then
+    for m in "${modules[@]}"; do
+      pkg-config --exists "$m" 2>/dev/null || missing+=("$m (pkg-config)")
+    done
+  fi
+  if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup: $1; these look missing: ${missing[*]}" >&2
+    echo "setup: going on; the build names each missing library and its package" >&2
+  fi
+  return 0
+}
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
-  echo "setup: this system has no apt-get; install these packages (or your system's equivalents) by hand:" >&2
-  printf '  %s\n' "${packages[@]}" >&2
-  exit 1
+  report_without_apt "no apt-get here, so nothing is installed"
+  exit 0
 fi
 
+# One query for every package: a line per package, unknown ones on stderr.
+declare -A installed=()
+while read -r name status; do
+  [ "$status" = installed ] && installed[$name]=1
+done < <(dpkg-query -W -f='${Package} ${db:Status-Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
-  [ "$status" = installed ] || missing+=("$p")
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
@@ -39,7 +93,13 @@ elif command -v sudo >/dev/null 2>&1; then
   sudo=(sudo)
 else
   echo "setup: need root or sudo to install: ${missing[*]}" >&2
-  exit 1
+  echo "setup: going on; the build names each missing library and its package" >&2
+  exit 0
 fi
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ! "${sudo[@]}" apt-get update -qq ||
+  ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+  echo "setup: could not install: ${missing[*]}" >&2
+  echo "setup: going on; the build names each missing library and its package" >&2
+fi
+exit 0
