@@ -5,7 +5,7 @@ JOBS ?= $(shell nproc)
 # ON turns compiler warnings into errors, as CI does: `make test WERROR=ON`.
 WERROR ?= OFF
 
-.PHONY: run test setup configure build sanitize bench soak assets package clean
+.PHONY: run test setup configure build sanitize bench soak assets screenshots package clean
 
 # Builds only the game, not the tests, so a first start is quick.
 run: configure
@@ -46,6 +46,11 @@ soak: build
 assets:
 	scripts/setup.sh assets
 	assets/make-assets.sh
+
+# Plays a round of the real game in a virtual display and saves the title, a sheet, the
+# guess panel and a verdict as the screenshots in docs/screenshots/.
+screenshots: build
+	scripts/take-screenshots.sh $(BUILD)
 
 # The Debian package, tattlewick_VERSION_ARCH.deb, built apart in build-package/.
 package: setup
