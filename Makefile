@@ -5,27 +5,64 @@ JOBS ?= $(shell nproc)
 # ON turns compiler warnings into errors, as CI does: `make test WERROR=ON`.
 WERROR ?= OFF
 
-.PHONY: run test setup configure build sanitize bench soak assets screenshots package clean
+.PHONY: run test configure build sanitize bench soak assets screenshots package clean
 
-# Builds only the game, not the tests, so a first start is quick.
-run: configure
+# Installs a package set (scripts/setup.sh) when something is missing.
+setup = TATTLEWICK_SETUP_STAMP=$(BUILD)/setup-$(1).stamp scripts/setup.sh $(1)
+
+# `make run` on a ready machine starts the game with no process of ours before it but
+# make itself: make compares the times of the files below and reads CMake's cache, and
+# only when one is out of date does it run setup, CMake or the build.
+#  - The play set is checked again only when the package database changed since the
+#    last check found it complete (setup.sh touches the stamp).
+#  - CMake configures only when the build folder has no cache, or one made with another
+#    WERROR; after that `cmake --build` reconfigures by itself when a CMake file changes.
+#  - The game is built only when a source or a folder of sources (a file added or
+#    removed) is newer than it: CMake's own no-op build of this tree takes most of a
+#    second.
+DPKG_STATUS := $(wildcard /var/lib/dpkg/status)
+CACHE := $(BUILD)/CMakeCache.txt
+CACHE_TEXT := $(if $(wildcard $(CACHE)),$(file <$(CACHE)))
+CACHE_STALE := $(if $(findstring TATTLEWICK_WERROR:BOOL=$(WERROR),$(CACHE_TEXT)),,FORCE)
+GAME_FOLDERS := cmake anim media shell game app
+GAME_SOURCES := CMakeLists.txt $(GAME_FOLDERS) $(wildcard $(addsuffix /*,$(GAME_FOLDERS)))
+
+# Builds only the game, not the tests, so a first start is quick; needs only the play set.
+run: $(BUILD)/tattlewick
+	cd data && exec $(abspath $(BUILD))/tattlewick
+
+$(BUILD)/setup-play.stamp: $(DPKG_STATUS)
+	@$(call setup,play)
+
+$(CACHE): $(CACHE_STALE) | $(BUILD)/setup-play.stamp
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTATTLEWICK_WERROR=$(WERROR) \
+	  $(if $(CACHE_TEXT),,-DBUILD_TESTING=OFF) >/dev/null
+
+$(BUILD)/tattlewick: $(GAME_SOURCES) $(CACHE)
 	cmake --build $(BUILD) -j $(JOBS) --target tattlewick
-	cd data && ../$(BUILD)/tattlewick
+	@touch $@
+
+FORCE:
 
 test: build
 	scripts/run-tests.sh $(BUILD)
 
-setup:
-	scripts/setup.sh
-
-configure: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTATTLEWICK_WERROR=$(WERROR) >/dev/null
+# Configures for the whole suite: again only when the cache is missing, was made with
+# another WERROR, or leaves the tests out (as `make run` does on a fresh folder).
+configure:
+	@$(call setup,test)
+	@if [ -n "$(CACHE_STALE)" ] || ! grep -qx 'BUILD_TESTING:BOOL=ON' $(CACHE); then \
+	  echo "cmake -S . -B $(BUILD)"; \
+	  cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTATTLEWICK_WERROR=$(WERROR) \
+	    -DBUILD_TESTING=ON >/dev/null; \
+	fi
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The same suite under the address and undefined-behaviour sanitizers.
-sanitize: setup
+sanitize:
+	@$(call setup,test)
 	cmake -S . -B $(SAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTATTLEWICK_SANITIZE=ON -DTATTLEWICK_WERROR=$(WERROR) >/dev/null
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	scripts/run-tests.sh $(SAN_BUILD)
@@ -44,7 +81,7 @@ soak: build
 
 # Regenerates every picture, sound and the font under data/ from the sources in assets/.
 assets:
-	scripts/setup.sh assets
+	@$(call setup,assets)
 	assets/make-assets.sh
 
 # Plays a round of the real game in a virtual display and saves the title, a sheet, the
@@ -53,7 +90,8 @@ screenshots: build
 	scripts/take-screenshots.sh $(BUILD)
 
 # The Debian package, tattlewick_VERSION_ARCH.deb, built apart in build-package/.
-package: setup
+package:
+	@$(call setup,package)
 	scripts/make-package.sh
 
 clean:

@@ -10,7 +10,15 @@
 # machine installs nothing. Where there is no apt, or nothing can be installed, it names
 # what looks missing and goes on: CMake then says exactly which library it lacks, and
 # which package gives it on Debian, Fedora and Arch.
+# With TATTLEWICK_SETUP_STAMP=FILE, a run that finds everything installed touches FILE,
+# and a later run with the same FILE skips the query while the package database is
+# older than FILE: nothing can have been removed since.
 set -euo pipefail
+stamp=${TATTLEWICK_SETUP_STAMP:-}
+dpkg_status=/var/lib/dpkg/status
+if [ -n "$stamp" ] && [ -f "$stamp" ] && [ "$dpkg_status" -ot "$stamp" ]; then
+  exit 0
+fi
 
 play=(
   g++ make cmake pkg-config
@@ -84,7 +92,17 @@ missing=()
 for p in "${packages[@]}"; do
   [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Remembers that this set is complete, for the next run with the same stamp.
+remember() {
+  if [ -n "$stamp" ]; then
+    mkdir -p "$(dirname "$stamp")" && touch "$stamp"
+  fi
+}
+
+if [ ${#missing[@]} -eq 0 ]; then
+  remember
+  exit 0
+fi
 
 echo "setup: installing ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
@@ -101,5 +119,6 @@ if ! "${sudo[@]}" apt-get update -qq ||
     apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
   echo "setup: could not install: ${missing[*]}" >&2
   echo "setup: going on; the build names each missing library and its package" >&2
+  exit 0
 fi
-exit 0
+remember
