@@ -17,6 +17,9 @@
 // Runs are interleaved, game and baseline taking turns to go first, so a machine that
 // gets busier shifts both alike; each figure is the median over the runs. Launch, the
 // noisiest figure, is also sampled kExtraLaunches more times per run, in turns as well.
+// In the same turns the game is started through `make run` with nothing to do (the
+// build folder this bench was built in, up to date): the warm start, held to the game
+// started directly.
 //
 // Where the figures come from:
 //   - frames: the frame probe (bench/FrameProbe.c, the library tattlewick_frame_probe),
@@ -326,21 +329,71 @@ Run baselineRun(int number) {
     return run;
 }
 
-// Launches alone, the game and the baseline's title screen in turn, noted as runs that
-// hold launch figures only (every other figure NaN, which the medians skip). Starting up
-// is the noisiest figure and the cheapest to repeat.
-void launchesOnly(int pairs, bool gameFirst, std::vector<Run>& game, std::vector<Run>& baseline) {
-    for (int pair = 0; pair < pairs; ++pair) {
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool isGame = (turn == 0) == gameFirst;
-            FrameProbeReader probe;
-            GameProcess process;
+// `make run` in the source tree with nothing to do, for the warm-start figure: with this
+// build folder and its WERROR, so that make finds the game up to date and starts it.
+std::string makeProgram() {
+    const char* path = std::getenv("PATH");
+    std::istringstream folders(path ? path : "/usr/bin:/bin");
+    for (std::string folder; std::getline(folders, folder, ':');)
+        if (access((folder + "/make").c_str(), X_OK) == 0) return folder + "/make";
+    return "/usr/bin/make";
+}
+
+std::vector<std::string> makeRunArguments() {
+    std::string werror = "OFF";
+    const std::string setting = "TATTLEWICK_WERROR:BOOL=";
+    std::ifstream cache(std::string(TATTLEWICK_BUILD_DIR) + "/CMakeCache.txt");
+    for (std::string line; std::getline(cache, line);)
+        if (line.rfind(setting, 0) == 0) werror = line.substr(setting.size());
+    return {"-s",
+            "-C",
+            std::string(TATTLEWICK_DATA_DIR) + "/..",
+            "run",
+            std::string("BUILD=") + TATTLEWICK_BUILD_DIR,
+            "WERROR=" + werror};
+}
+
+// `make run` to the first frame. It must end through the game (Esc): make is the process
+// started, and killing it would leave the game behind.
+void launchThroughMake(const std::string& make, Run& run) {
+    FrameProbeReader probe;
+    GameProcess process;
+    process.arguments = makeRunArguments();
+    if (launch(process, probe, make.c_str(), nullptr, run) && process.waitForWindow("Tattlewick"))
+        quit(process);
+    else
+        std::printf("  make run: no game window\n%s", process.output().c_str());
+}
+
+// Launches alone, in turns: the game and the baseline's title screen, noted as runs that
+// hold launch figures only (every other figure NaN, which the medians skip), and the game
+// through `make run` with nothing to do, noted in `viaMake`. Starting up is the noisiest
+// figure and the cheapest to repeat.
+void launchesOnly(int rounds, int first, std::vector<Run>& game, std::vector<Run>& baseline,
+                  std::vector<Run>& viaMake) {
+    const std::string make = makeProgram();
+    for (int round = 0; round < rounds; ++round) {
+        for (int turn = 0; turn < 3; ++turn) {
             Run run;
-            if (isGame)
+            switch ((first + turn) % 3) {
+            case 0: {
+                FrameProbeReader probe;
+                GameProcess process;
                 launch(process, probe, TATTLEWICK_BINARY, nullptr, run);
-            else
+                game.push_back(run);
+                break;
+            }
+            case 1: {
+                FrameProbeReader probe;
+                GameProcess process;
                 launch(process, probe, TATTLEWICK_BASELINE, kScreens[kTitle].baselineArgument, run);
-            (isGame ? game : baseline).push_back(run);
+                baseline.push_back(run);
+                break;
+            }
+            default:
+                launchThroughMake(make, run);
+                viaMake.push_back(run);
+            }
         }
     }
 }
@@ -459,11 +512,11 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     printHeader(runs);
 
-    std::vector<Run> game, baseline;
+    std::vector<Run> game, baseline, viaMake;
     for (int run = 1; run <= runs; ++run) {
         // Taking turns to go first, so neither always meets a fresher machine.
         const bool gameFirst = run % 2 == 1;
-        launchesOnly(kExtraLaunches, gameFirst, game, baseline);
+        launchesOnly(kExtraLaunches, run % 3, game, baseline, viaMake);
         if (gameFirst) game.push_back(gameRun(run));
         baseline.push_back(baselineRun(run));
         if (!gameFirst) game.push_back(gameRun(run));
@@ -482,6 +535,10 @@ int main(int argc, char** argv) {
     row(
         "  of which exec and loading libraries, ms", game, baseline,
         [](const Run& r) { return r.librariesLoadedMs; }, 1);
+    // Here the baseline is the game itself, started directly in data/.
+    std::printf("warm start (game: `make run` with nothing to do; baseline: the game directly)\n");
+    row("launch to first frame, ms", viaMake, game, [](const Run& r) { return r.launchMs; }, 1,
+        {Target::kRatioAtMost, 1.3, "<= 1.3x"});
 
     for (int s = 0; s < kScreenCount; ++s) {
         const ScreenInfo& info = kScreens[s];

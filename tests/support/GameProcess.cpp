@@ -157,7 +157,10 @@ bool GameProcess::spawn(const std::string& workingDir, const std::string& progra
     for (std::string& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
     std::string binary = program;
-    char* argv[] = {binary.data(), nullptr};
+    std::vector<std::string> words = arguments;
+    std::vector<char*> argv = {binary.data()};
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
 
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
@@ -175,7 +178,7 @@ bool GameProcess::spawn(const std::string& workingDir, const std::string& progra
             write(STDOUT_FILENO, message, sizeof message - 1);
             _exit(126);
         }
-        execve(binary.c_str(), argv, envp.data());
+        execve(binary.c_str(), argv.data(), envp.data());
         const char message[] = "GameProcess: can't run the game binary\n";
         write(STDOUT_FILENO, message, sizeof message - 1);
         _exit(127);

@@ -59,6 +59,9 @@ public:
     // NAME=value entries that start() puts in the game's environment besides its own, such
     // as a preloaded probe (support/FrameProbeReader.h). Set before start().
     std::vector<std::string> extraEnvironment;
+    // Arguments start() passes to `program` after its name; the game takes none, but
+    // another way in may, such as `make run`. Set before start().
+    std::vector<std::string> arguments;
     // When start() forked the game, on the steady clock (CLOCK_MONOTONIC); the epoch before.
     std::chrono::steady_clock::time_point forkTime() const { return forkTime_; }
 
