@@ -70,13 +70,12 @@ else
   echo "make-assets: no C compiler or SDL2_mixer headers; the loop's join is not checked"
 fi
 
-# Layout previews and the README's pictures.
+# Layout previews: drawings of the live screen with the longest names and the click areas,
+# to check the art (docs/README.md). The screenshots and the README's picture come from the
+# real game instead: scripts/take-screenshots.sh (`make screenshots`).
 python3 assets/make-previews.py "$img" "$tmp"
-for svg in "$tmp"/screen-*.svg "$tmp"/layout-*.svg; do
+for svg in "$tmp"/layout-*.svg; do
   name=$(basename "$svg" .svg)
   rsvg-convert "$svg" -o "$docs/$name.png"
 done
-# The README's one picture: the title screen beside the live screen, at half size.
-convert "$docs/screen-title.png" "$docs/screen-conversation.png" -resize 50% +append +repage \
-  -strip -define png:exclude-chunks=date,time "$docs/readme.png"
-echo "make-assets: wrote the previews in $docs"
+echo "make-assets: wrote the layout previews in $docs"

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Writes layout previews of the game's screens as SVG files, to be rendered to PNG.
+"""Writes layout previews of the live screen as SVG files, to be rendered to PNG.
 
     make-previews.py IMG_DIR OUT_DIR
 
-Each preview is the 800x600 window: the pictures from IMG_DIR at the size and place
-the game draws them, and sample text in the game's lettering where the game writes
-it, with the longest texts the game can show. Guides (dashed) mark where clicks land
-and the box the verdict text must stay in. Standard library only.
+They check the art, and are drawings, not screenshots (those are docs/screenshots/,
+taken from the real game by `make screenshots`). Each preview is the 800x600 window:
+the pictures from IMG_DIR at the size and place the game draws them, and text in the
+game's lettering where the game writes it, made from the longest names the cast can
+draw, which a real round seldom deals. Guides (dashed) mark where clicks land and the
+box the verdict text must stay in. Standard library only.
 """
 
 import base64
@@ -30,7 +32,7 @@ def read(path):
 
 class Layout:
     """The numbers the game lays its screens out with, read from the game's own sources
-    (shell/LogicalPlane.h, shell/TitleLayout.cpp, game/Layout.h, game/Layout.cpp), so
+    (shell/LogicalPlane.h, game/Layout.h, game/Layout.cpp), so
     that the previews follow every change to the layout."""
 
     NUMBER = r"-?[0-9.]+f?"
@@ -41,7 +43,7 @@ class Layout:
             for name, value in re.findall(r"constexpr (?:int|float) (k\w+) = (%s);" % self.NUMBER, read(path)):
                 self.consts[name] = float(value.rstrip("f"))
         self.pictures = {}
-        for path in ("shell/TitleLayout.cpp", "game/Layout.cpp"):
+        for path in ("game/Layout.cpp",):
             pattern = r'const Placement (k\w+) = \{"\./img/([^"]+)", (?:nullptr|"\./img/([^"]+)"), ([^}]*)\};'
             for name, picture, hover, numbers in re.findall(pattern, read(path)):
                 w, h, d, x, y = (self.value(v.strip()) for v in numbers.split(","))
@@ -206,22 +208,12 @@ def verdict(img, body):
     return p
 
 
-def full_screen(img, name):
-    p = Preview(img)
-    p.placed(name)
-    return p
-
-
 def main():
     if len(sys.argv) != 3:
         print("usage: make-previews.py IMG_DIR OUT_DIR", file=sys.stderr)
         return 2
     img, out = sys.argv[1], sys.argv[2]
     previews = {
-        "screen-title": full_screen(img, "kSplash"),
-        "screen-instructions": full_screen(img, "kInstructions"),
-        "screen-end": full_screen(img, "kEnd"),
-        "screen-conversation": conversation(img, NEWS, (0.75, 1.0, 0.75), False),
         "layout-question": conversation(img, QUESTION, (1.0, 0.75, 1.0), True),
         "layout-news": conversation(img, NEWS, (0.75, 0.75, 0.75), True),
         "layout-panel": panel(img),
