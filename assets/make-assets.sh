@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Regenerates everything the game reads under data/ from the sources in assets/:
 # the font (assets/make-font.sh), the pictures (assets/art/*.svg, rendered with
-# rsvg-convert) and the desktop icon in dist/, the sounds (assets/make-sounds.py, encoded with lame), and the
+# rsvg-convert) and the desktop icons in dist/icons/, the sounds (assets/make-sounds.py, encoded with lame), and the
 # layout previews under docs/. Run from anywhere; `make assets` installs the tools.
 # Reruns give the same bytes.
 set -euo pipefail
@@ -48,8 +48,13 @@ for name in splash instructions end bg; do
 done
 echo "make-assets: wrote the pictures in $img"
 
-# The desktop menu's icon, installed beside the launcher.
-rsvg-convert -w 256 -h 256 "$art/icon.svg" -o dist/tattlewick.png
+# The desktop menu's icon at the sizes installed in the hicolor theme (the SVG is
+# installed too); stripped of ImageMagick's dates, so reruns give the same bytes.
+mkdir -p dist/icons
+for size in 48 64 128 256; do
+  rsvg-convert -w "$size" -h "$size" "$art/icon.svg" -o "$tmp/icon-$size.png"
+  convert "$tmp/icon-$size.png" -strip -define png:exclude-chunks=date,time "dist/icons/$size.png"
+done
 
 # Sounds: 44.1 kHz mono MP3. lame records its delay and padding in the LAME tag,
 # which the game's decoder honours, so the loop comes back sample for sample.

@@ -74,6 +74,7 @@
 #include "game/Layout.h"
 #include "support/FrameProbeReader.h"
 #include "support/GameProcess.h"
+#include "support/MakeRun.h"
 #include "support/LiveScreenLooks.h"
 #include "support/PlanePoint.h"
 
@@ -327,30 +328,6 @@ Run baselineRun(int number) {
         quit(baseline);
     }
     return run;
-}
-
-// `make run` in the source tree with nothing to do, for the warm-start figure: with this
-// build folder and its WERROR, so that make finds the game up to date and starts it.
-std::string makeProgram() {
-    const char* path = std::getenv("PATH");
-    std::istringstream folders(path ? path : "/usr/bin:/bin");
-    for (std::string folder; std::getline(folders, folder, ':');)
-        if (access((folder + "/make").c_str(), X_OK) == 0) return folder + "/make";
-    return "/usr/bin/make";
-}
-
-std::vector<std::string> makeRunArguments() {
-    std::string werror = "OFF";
-    const std::string setting = "TATTLEWICK_WERROR:BOOL=";
-    std::ifstream cache(std::string(TATTLEWICK_BUILD_DIR) + "/CMakeCache.txt");
-    for (std::string line; std::getline(cache, line);)
-        if (line.rfind(setting, 0) == 0) werror = line.substr(setting.size());
-    return {"-s",
-            "-C",
-            std::string(TATTLEWICK_DATA_DIR) + "/..",
-            "run",
-            std::string("BUILD=") + TATTLEWICK_BUILD_DIR,
-            "WERROR=" + werror};
 }
 
 // `make run` to the first frame. It must end through the game (Esc): make is the process
