@@ -74,8 +74,8 @@
 #include "game/Layout.h"
 #include "support/FrameProbeReader.h"
 #include "support/GameProcess.h"
-#include "support/MakeRun.h"
 #include "support/LiveScreenLooks.h"
+#include "support/MakeRun.h"
 #include "support/PlanePoint.h"
 
 namespace {

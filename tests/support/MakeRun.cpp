@@ -20,6 +20,10 @@ std::vector<std::string> makeRunArguments() {
     std::ifstream cache(std::string(TATTLEWICK_BUILD_DIR) + "/CMakeCache.txt");
     for (std::string line; std::getline(cache, line);)
         if (line.rfind(setting, 0) == 0) werror = line.substr(setting.size());
-    return {"-s", "-C", std::string(TATTLEWICK_DATA_DIR) + "/..", "run",
-            std::string("BUILD=") + TATTLEWICK_BUILD_DIR, "WERROR=" + werror};
+    return {"-s",
+            "-C",
+            std::string(TATTLEWICK_DATA_DIR) + "/..",
+            "run",
+            std::string("BUILD=") + TATTLEWICK_BUILD_DIR,
+            "WERROR=" + werror};
 }
