@@ -22,6 +22,21 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY tattlewick)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 # The binary goes in stripped; the build keeps Debian's -g for anyone debugging it.
 set(CPACK_STRIP_FILES ON)
+# CPack strips with no arguments, which keeps the compilers' .comment and .note
+# sections; Debian's dh_strip drops them too (lintian: binary-has-unneeded-section).
+# This runs on the staged files, after CPack's strip and before they are packed.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/cpack-strip-sections.cmake @ONLY CONTENT [=[
+file(GLOB_RECURSE binaries "${CPACK_TEMPORARY_INSTALL_DIRECTORY}/*/@TATTLEWICK_INSTALL_GAMEDIR@/tattlewick")
+if(NOT binaries)
+  message(FATAL_ERROR "No game binary under ${CPACK_TEMPORARY_INSTALL_DIRECTORY} to strip")
+endif()
+foreach(binary ${binaries})
+  execute_process(
+    COMMAND "@CMAKE_STRIP@" --remove-section=.comment --remove-section=.note "${binary}"
+    COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+]=])
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_BINARY_DIR}/cpack-strip-sections.cmake)
 
 set(CPACK_DEBIAN_PACKAGE_NAME tattlewick)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -66,7 +66,7 @@ echo "check-package: $deb"
 id=io.github.tattlewick.Tattlewick
 
 # What the package carries, checked before it goes near the system.
-check "lintian: no error or warning" lintian --fail-on error,warning --info "$deb"
+check "lintian: no error or warning" lintian --fail-on error,warning --display-info --pedantic "$deb"
 dpkg-deb -x "$deb" "$work/tree"
 check "appstreamcli validate" \
   appstreamcli validate --no-net "$work/tree/usr/share/metainfo/$id.metainfo.xml"

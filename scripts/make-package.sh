@@ -39,10 +39,10 @@ mv "$build/$deb" "$top/$deb"
 echo "make-package: wrote $top/$deb"
 
 failed=0
-# --fail-on leaves the informational tags (a bundled font, the game's own words) as
-# notes; any warning or error fails.
+# Shows the informational and pedantic tags too (the bundled font and its licence, the
+# game's own spelling of "embarrased" draw four) but fails only on a warning or error.
 echo "make-package: lintian $deb"
-lintian --fail-on error,warning --info "$deb" || failed=1
+lintian --fail-on error,warning --display-info --pedantic "$deb" || failed=1
 echo "make-package: appstreamcli validate"
 appstreamcli validate --no-net "$build/dist/io.github.tattlewick.Tattlewick.metainfo.xml" || failed=1
 echo "make-package: desktop-file-validate"
