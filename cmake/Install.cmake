@@ -53,7 +53,9 @@ set(TATTLEWICK_MAINTAINER "The Tattlewick developers <tattlewick@users.noreply.g
 
 # The top entry of CHANGELOG.md must be this version, so a new version is not released
 # without its notes. An author warning, which make-package.sh turns into an error.
-file(STRINGS ${CMAKE_SOURCE_DIR}/CHANGELOG.md tattlewick_changelog_entries REGEX "^## ")
+file(STRINGS ${CMAKE_SOURCE_DIR}/CHANGELOG.md tattlewick_changelog_entries ENCODING UTF-8
+  REGEX "^## ")
+list(APPEND tattlewick_changelog_entries "(no entry)")
 list(GET tattlewick_changelog_entries 0 tattlewick_changelog_top)
 if(NOT tattlewick_changelog_top MATCHES "^## ${PROJECT_VERSION} ")
   message(AUTHOR_WARNING "CHANGELOG.md starts with \"${tattlewick_changelog_top}\", "
