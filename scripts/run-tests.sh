@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Runs the whole suite from a build folder, inside a virtual X display when none is present.
+# Runs the whole suite from a build folder, two tests at a time, with the sanitizers'
+# settings. Nothing here concerns the display or the sound: CTest itself gives every suite
+# software GL and disk sound, and the GL suites an Xvfb of their own, never the display this
+# is run from (tests/CMakeLists.txt), so a plain `ctest` in the build folder runs the same.
 # Usage: scripts/run-tests.sh BUILD_DIR [extra ctest arguments]
 set -euo pipefail
 build=${1:?usage: run-tests.sh BUILD_DIR}
@@ -13,5 +16,4 @@ export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$top/scripts/lsan.supp:print_su
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 cd "$build"
-# No test may reach a real sound card: SDL writes what would be heard into files instead.
-exec "$top/scripts/run-headless.sh" ctest --output-on-failure -j 2 "$@"
+exec ctest --output-on-failure -j 2 "$@"
