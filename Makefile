@@ -95,4 +95,4 @@ package:
 	scripts/make-package.sh
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) build-package tattlewick_*.deb

@@ -49,8 +49,8 @@ for set in "$@"; do
       commands+=(clang-format)
       ;;
     package)
-      packages+=(dpkg-dev file lintian appstream desktop-file-utils)
-      commands+=(dpkg-shlibdeps lintian appstreamcli desktop-file-validate)
+      packages+=(dpkg-dev file lintian appstream desktop-file-utils xvfb xauth)
+      commands+=(dpkg-shlibdeps lintian appstreamcli desktop-file-validate Xvfb xauth)
       ;;
     *)
       echo "setup: unknown set '$set' (play, test, assets, lint or package)" >&2
