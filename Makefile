@@ -87,6 +87,7 @@ assets:
 # Plays a round of the real game in a virtual display and saves the title, a sheet, the
 # guess panel and a verdict as the screenshots in docs/screenshots/.
 screenshots: build
+	@$(call setup,assets)
 	scripts/take-screenshots.sh $(BUILD)
 
 # The Debian package, tattlewick_VERSION_ARCH.deb, built apart in build-package/.
