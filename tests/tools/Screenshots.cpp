@@ -1,8 +1,8 @@
 // The screenshots in docs/screenshots/: one round of the real game, played as a player
 // plays it (the built binary in the shipped data folder, on an X display of its own, with
-// faked mouse clicks), and its 800 by 600 window saved at four moments:
+// mouse clicks and keys that XTest fakes), and its 800 by 600 window saved at four moments:
 //   title.png    the title screen, as the game opens;
-//   sheet.png    the first rumor sheet of the round, standing in the middle with its text;
+//   sheet.png    the round's first sheet with an answer, standing in the middle;
 //   panel.png    the guess panel over it, a name chosen in each column, confirm lit;
 //   verdict.png  the answer in its bubble, with the play-again button.
 // Each picture is taken once the window has shown the same pixels for kStillFor, so
@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "game/Layout.h"
+#include "media/TextSprite.h"
 #include "shell/LogicalPlane.h"
 #include "support/GameProcess.h"
 #include "support/LiveScreenLooks.h"
@@ -118,7 +119,7 @@ public:
             return fail("the game's window never showed");
         if (!game_.waitForOutputLine("Loaded texture ./img/splash.jpg", kPatience))
             return fail("no title picture loaded");
-        // The title is the splash picture filling the window: no flat colour left over.
+        // Before its first frame the window is one flat colour; the title is a picture.
         if (!save("title", [](const Screenshot& s) { return !s.allCloseTo(s.centre(), 40); }))
             return false;
 
@@ -132,15 +133,15 @@ public:
         // Off the sheet's way, and off the guess button, which would light up.
         game_.moveMouse(windowPoint(-kPlaneWidth / 2 + 10, kPlaneHeight / 2 - 10));
 
-        // A sheet with its answer, which a rumor gets when it comes round again: its first
-        // turn asks, and the earliest answer is on the third turn, 22 seconds in (nine
-        // seconds a turn, four to the first stand; game/TurnBuilder.h). The text's top
-        // left is kTextFromSheetX left of the sheet's centre and kTextY above the middle;
-        // its lines are 1.587 text sizes apart, and the answer is the third line of a
-        // question or the fourth of news.
+        // A sheet with its answer. A rumor's first turn asks; the turn after is a new
+        // rumor's while the answered one rests (game/GossipRules.cpp), so the earliest
+        // answer is on the third turn, 22 seconds in (nine seconds a turn, four to the
+        // first stand; game/TurnBuilder.h). The text's top left is kTextFromSheetX left
+        // of the sheet's centre and kTextY above the middle; the answer is the third line
+        // of a question or the fourth of news.
         const int textLeft = windowX(kSheetShownX + kTextFromSheetX);
         const int textTop = windowY(kTextY);
-        const int lineStep = static_cast<int>(1.587f * kTextSize);
+        const int lineStep = static_cast<int>(TextSprite::kDefaultLineSpacing * kTextSize);
         if (!save(
                 "sheet",
                 [&](const Screenshot& s) {
