@@ -9,7 +9,7 @@ build=${1:?usage: run-bench.sh BUILD_DIR [runs]}
 shift
 bench=$(cd "$build" && pwd)/tests/tattlewick_bench
 if [ ! -x "$bench" ]; then
-  echo "run-bench: $bench was not built (libjpeg or libpng headers missing? see scripts/setup.sh)" >&2
+  echo "run-bench: $bench was not built (is the build configured with BUILD_TESTING=OFF?)" >&2
   exit 1
 fi
 exec "$(dirname "$0")/run-headless.sh" "$bench" "$@"
