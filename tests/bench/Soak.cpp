@@ -29,6 +29,7 @@
 
 #include "game/Character.h"
 #include "game/Layout.h"
+#include "support/EnterLiveScreen.h"
 #include "support/GameProcess.h"
 #include "support/LiveScreenLooks.h"
 #include "support/PlanePoint.h"
@@ -86,18 +87,6 @@ pid_t gameProcessUnder(pid_t started) {
         youngest = std::max(youngest, pid);
     }
     return youngest;
-}
-
-// The start screen's two pictures, clicked through to the live screen's first round.
-bool enterLiveScreen(GameProcess& game) {
-    if (!game.waitForOutputLine("Loaded texture ./img/splash.jpg", kRoundPatience)) return false;
-    game.click(windowPoint(0, 0));
-    if (!game.waitForOutputLine("Loaded texture ./img/instructions.jpg", kRoundPatience))
-        return false;
-    game.click(windowPoint(0, 0));
-    return game.waitForOutputLine("Loaded texture ./img/playAgain.png", kRoundPatience) &&
-           game.waitForScreen([](const Screenshot& s) { return boardShowing(s) > 0.9; },
-                              kRoundPatience);
 }
 
 // One round from its first frame: the guess button at once, a liker and a liked row that
@@ -185,7 +174,8 @@ int main(int argc, char** argv) {
     GameProcess game, idle;
     const bool started =
         script.empty() ? game.start(TATTLEWICK_DATA_DIR) : game.start(TATTLEWICK_DATA_DIR, script);
-    if (!started || !game.waitForWindow("Tattlewick", kRoundPatience) || !enterLiveScreen(game)) {
+    if (!started || !game.waitForWindow("Tattlewick", kRoundPatience) ||
+        !enterLiveScreen(game, kRoundPatience)) {
         std::printf("The game did not reach its live screen:\n%s\n", game.output().c_str());
         return 1;
     }
@@ -193,7 +183,7 @@ int main(int argc, char** argv) {
     pid_t idlePid = -1;
     if (withBaseline) {
         if (idle.start(TATTLEWICK_DATA_DIR) && idle.waitForWindow("Tattlewick", kRoundPatience) &&
-            enterLiveScreen(idle))
+            enterLiveScreen(idle, kRoundPatience))
             idlePid = idle.pid();
         else
             std::printf("The idle game did not reach its live screen; no baseline\n");

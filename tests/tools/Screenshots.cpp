@@ -24,6 +24,7 @@
 #include "game/Layout.h"
 #include "media/TextSprite.h"
 #include "shell/LogicalPlane.h"
+#include "support/EnterLiveScreen.h"
 #include "support/GameProcess.h"
 #include "support/LiveScreenLooks.h"
 #include "support/PlanePoint.h"
@@ -123,13 +124,7 @@ public:
         if (!save("title", [](const Screenshot& s) { return !s.allCloseTo(s.centre(), 40); }))
             return false;
 
-        game_.click(windowPoint(0, 0));
-        if (!game_.waitForOutputLine("Loaded texture ./img/instructions.jpg", kPatience))
-            return fail("no instructions");
-        game_.click(windowPoint(0, 0));
-        // The last picture the live screen loads.
-        if (!game_.waitForOutputLine("Loaded texture ./img/playAgain.png", kPatience))
-            return fail("no live screen");
+        if (!enterLiveScreen(game_, kPatience)) return fail("no live screen");
         // Off the sheet's way, and off the guess button, which would light up.
         game_.moveMouse(windowPoint(-kPlaneWidth / 2 + 10, kPlaneHeight / 2 - 10));
 
