@@ -24,6 +24,7 @@ DPKG_STATUS := $(wildcard /var/lib/dpkg/status)
 CACHE := $(BUILD)/CMakeCache.txt
 CACHE_TEXT := $(if $(wildcard $(CACHE)),$(file <$(CACHE)))
 CACHE_STALE := $(if $(findstring TATTLEWICK_WERROR:BOOL=$(WERROR),$(CACHE_TEXT)),,FORCE)
+CONFIGURE = cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTATTLEWICK_WERROR=$(WERROR)
 GAME_FOLDERS := cmake anim media shell game app
 GAME_SOURCES := CMakeLists.txt $(GAME_FOLDERS) $(wildcard $(addsuffix /*,$(GAME_FOLDERS)))
 
@@ -35,8 +36,7 @@ $(BUILD)/setup-play.stamp: $(DPKG_STATUS)
 	@$(call setup,play)
 
 $(CACHE): $(CACHE_STALE) | $(BUILD)/setup-play.stamp
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTATTLEWICK_WERROR=$(WERROR) \
-	  $(if $(CACHE_TEXT),,-DBUILD_TESTING=OFF) >/dev/null
+	$(CONFIGURE) $(if $(CACHE_TEXT),,-DBUILD_TESTING=OFF) >/dev/null
 
 $(BUILD)/tattlewick: $(GAME_SOURCES) $(CACHE)
 	cmake --build $(BUILD) -j $(JOBS) --target tattlewick
@@ -51,11 +51,8 @@ test: build
 # another WERROR, or leaves the tests out (as `make run` does on a fresh folder).
 configure:
 	@$(call setup,test)
-	@if [ -n "$(CACHE_STALE)" ] || ! grep -qx 'BUILD_TESTING:BOOL=ON' $(CACHE); then \
-	  echo "cmake -S . -B $(BUILD)"; \
-	  cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTATTLEWICK_WERROR=$(WERROR) \
-	    -DBUILD_TESTING=ON >/dev/null; \
-	fi
+	$(if $(CACHE_STALE)$(if $(findstring BUILD_TESTING:BOOL=ON,$(CACHE_TEXT)),,off),\
+	  $(CONFIGURE) -DBUILD_TESTING=ON >/dev/null)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
