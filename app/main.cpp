@@ -3,18 +3,24 @@
 #include "app/Program.h"
 #include "media/Font.h"
 #include "shell/Callbacks.h"
+#include "shell/Desktop.h"
 #include "shell/DesktopIdentity.h"
 #include "shell/FramePacing.h"
 #include "shell/RenderState.h"
 #include "shell/SignalExit.h"
+#include "shell/WindowSizing.h"
 #include "shell/WindowSystemErrors.h"
 
 int main(int argc, char** argv) {
     SignalExit::catchSignals();
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    glutInitWindowSize(kPlaneWidth, kPlaneHeight);
+    // 800 by 600 where it fits the desktop, else the largest 4:3 window that does.
+    const PixelSize first = firstWindowSize(desktopWorkArea());
+    glutInitWindowSize(first.width, first.height);
     glutCreateWindow("Tattlewick");
+    // A held key repeats its press; only a fresh press should quit or toggle anything.
+    glutIgnoreKeyRepeat(1);
     // The close box ends the process like Esc does: exit(0), so static destructors run.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_EXIT);
     nameWindowForDesktop();
@@ -25,6 +31,8 @@ int main(int argc, char** argv) {
     activeView = &view;
 
     defaultFont = new Font("./comic.ttf", 32);
+    // Kept for the whole run, like the font its line is written in.
+    muteSwitch = new MuteSwitch(&liveMode.soundBank, defaultFont);
     // The sound device opens while the player looks at the splash, not before it shows.
     afterFirstFrame = [] { liveMode.ensureSounds(); };
     registerCallbacks();

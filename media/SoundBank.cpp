@@ -53,6 +53,7 @@ void SoundBank::init() {
     // has no such loop; the signals are the shell's to handle.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     Mix_Init(MIX_INIT_MP3);
+    silent = false;
     deviceOpen = openDevice();
     if (!deviceOpen) {
         // No sound card (or none we may use): mix into SDL's silent driver instead, so the
@@ -60,10 +61,13 @@ void SoundBank::init() {
         const std::string reason = SDL_GetError();
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         deviceOpen = openDevice();
+        silent = deviceOpen;
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         report("Sound is off: no audio device could be opened (", reason.c_str(), ")");
     }
     if (deviceOpen) Mix_AllocateChannels(kSlotCount);
+    // Channels are made at full volume: a bank muted before its device opened stays so.
+    setMuted(mute);
     for (int i = 0; i < kSlotCount; ++i) {
         slots[i].sample = nullptr;
         slots[i].music = nullptr;
@@ -137,6 +141,15 @@ void SoundBank::stopAll() {
     }
 }
 
+void SoundBank::setMuted(bool on) {
+    mute = on;
+    if (!mixerOpen()) return;
+    const int volume = on ? 0 : MIX_MAX_VOLUME;
+    // -1: every channel, those a later play takes included.
+    Mix_Volume(-1, volume);
+    Mix_VolumeMusic(volume);
+}
+
 void SoundBank::close() {
     stopAll();
     // Earlier plays of a slot may still sound, on channels no slot remembers, from the
@@ -158,6 +171,7 @@ void SoundBank::close() {
         if (mixerOpen()) Mix_CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         deviceOpen = false;
+        silent = false;
     }
     Mix_Quit();
 }

@@ -34,6 +34,15 @@ public:
     // Stops everything, frees the samples and streams and shuts the sound library down.
     void close();
 
+    // Whether a sound device of the player's opened: false before init, after close, and
+    // where init fell back to the silent driver.
+    bool hasSound() const { return deviceOpen && !silent; }
+    // Turns every sound, the loop and the one-shots, down to nothing or back up. What
+    // plays goes on playing, unheard; the setting holds across stopAll and later plays
+    // until it is changed again.
+    void setMuted(bool mute);
+    bool muted() const { return mute; }
+
     // Sound, name, loop flag and latest channel of each slot; init empties them all.
     SoundSlot slots[kSlotCount] = {};
     // Slots filled; the next load goes to slot count.
@@ -43,4 +52,7 @@ private:
     void load(const char* path, const char* name, bool loop);
     // False until init opens a device (the real one or the silent one), and after close.
     bool deviceOpen = false;
+    // Whether the device open is SDL's silent one, for want of a real one.
+    bool silent = false;
+    bool mute = false;
 };

@@ -4,11 +4,14 @@
 
 #include <cstdlib>
 
+#include "shell/Desktop.h"
 #include "shell/FrameClock.h"
 #include "shell/FramePacing.h"
 #include "shell/FrameTime.h"
 #include "shell/HeapTrim.h"
 #include "shell/Redraw.h"
+#include "shell/RenderState.h"
+#include "shell/ResizeAsker.h"
 #include "shell/SignalExit.h"
 #include "shell/State.h"
 #include "shell/View.h"
@@ -17,19 +20,31 @@ namespace {
 constexpr unsigned char kEscape = 27;
 // GLUT reports Ctrl+Q as this control code.
 constexpr unsigned char kCtrlQ = 17;
-}
+constexpr unsigned char kEnter = 13;
+
+ResizeAsker resizeAsker;
+}  // namespace
+
+MuteSwitch* muteSwitch = nullptr;
 
 void onReshape(int width, int height) {
-    if (activeView) activeView->reshape(width, height);
     requestRedraw();
+    // Before main has set the view up there is no window of the game's to shape.
+    if (!activeView) return;
+    activeView->reshape(width, height);
+    PixelSize ask;
+    if (width > 0 && height > 0 &&
+        resizeAsker.reshaped({width, height}, desktopWorkArea(), windowSizeHeld(), &ask))
+        glutReshapeWindow(ask.width, ask.height);
 }
 
 void (*afterFirstFrame)() = nullptr;
 
 void onDisplay() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clearFrame();
     glPushMatrix();
     if (currentState) currentState->display();
+    if (muteSwitch) muteSwitch->draw();
     glPopMatrix();
     glutSwapBuffers();
     if (afterFirstFrame) {
@@ -45,11 +60,13 @@ void onIdle() {
     updateFrameClock();
     trimHeapNowAndThen(elapsedSeconds);
     if (currentState) currentState->idle();
+    if (muteSwitch) muteSwitch->idle();
     // A screen where nothing moved keeps its last frame.
     if (takeRedrawRequest()) glutPostRedisplay();
 }
 
 void onMouse(int button, int state, int x, int y) {
+    if (activeView && !onPlane(x, y)) return;
     if (currentState) currentState->mouse(button, state, x, y);
 }
 
@@ -63,6 +80,15 @@ void onPassiveMotion(int x, int y) {
 
 void onKeyboard(unsigned char key, int x, int y) {
     if (key == kEscape || key == kCtrlQ) std::exit(0);
+    if (key == kEnter && (glutGetModifiers() & GLUT_ACTIVE_ALT)) {
+        toggleFullscreen();
+        return;
+    }
+    if ((key == 'm' || key == 'M') &&
+        !(glutGetModifiers() & (GLUT_ACTIVE_CTRL | GLUT_ACTIVE_ALT))) {
+        if (muteSwitch) muteSwitch->toggle();
+        return;
+    }
     if (currentState) currentState->keyboard(key, x, y);
 }
 
@@ -72,6 +98,10 @@ void onKeyboardUp(unsigned char key, int x, int y) {
 
 void onSpecial(int key, int x, int y) {
     if (key == GLUT_KEY_F4 && (glutGetModifiers() & GLUT_ACTIVE_ALT)) std::exit(0);
+    if (key == GLUT_KEY_F11) {
+        toggleFullscreen();
+        return;
+    }
     if (currentState) currentState->special(key, x, y);
 }
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "shell/MuteSwitch.h"
 #include "shell/State.h"
 
-// The GLUT callbacks, registered by main. Each forwards its event to currentState.
+// The GLUT callbacks, registered by main. Each forwards its event to currentState, but
+// for the few that belong to the window rather than a screen: quitting, fullscreen, mute.
+
+// Letterboxes the plane in the new size (View.h), and asks for the plane's shape again
+// when ResizeAsker.h says so.
 void onReshape(int width, int height);
 void onDisplay();
 // Run once, right after the first frame is swapped, then forgotten; null for nothing.
@@ -11,13 +16,20 @@ extern void (*afterFirstFrame)();
 // Waits for the next tick (FramePacing.h), then advances the frame clock, runs the
 // screen's idle and posts a redisplay if anything asked for one (Redraw.h).
 void onIdle();
+// Buttons pressed or released on a bar beside the plane reach no screen.
 void onMouse(int button, int state, int x, int y);
 void onMotion(int x, int y);
 void onPassiveMotion(int x, int y);
-// Esc, Ctrl+Q (and Alt+F4 in onSpecial) end the program through exit(0).
+// Esc, Ctrl+Q (and Alt+F4 in onSpecial) end the program through exit(0); Alt+Enter (and
+// F11 in onSpecial) toggles fullscreen; M mutes and unmutes. Main has GLUT drop the
+// presses that a held key repeats, so a key held down since before the window had the
+// focus (one that just ended another window) does nothing here.
 void onKeyboard(unsigned char key, int x, int y);
 void onKeyboardUp(unsigned char key, int x, int y);
 void onSpecial(int key, int x, int y);
 void onSpecialUp(int key, int x, int y);
 
 void registerCallbacks();
+
+// The M key's switch; null (M does nothing) until main makes it. Not owned.
+extern MuteSwitch* muteSwitch;

@@ -5,10 +5,18 @@
 
 #include <cstring>
 
+#include "shell/View.h"
+
 bool swapControlSupported = false;
 SwapIntervalFn glxSwapIntervalEXT = nullptr;
 
 namespace {
+
+// Where no picture covers the plane: mid grey.
+constexpr float kPlaneGrey = 0.5f;
+// The bars around the plane: a deep shade of the plum that outlines everything in the
+// pictures, so that the plane reads as framed rather than cut off.
+constexpr float kBarRed = 0.165f, kBarGreen = 0.122f, kBarBlue = 0.212f;
 
 // The MESA and SGI variants take the interval alone, for the current drawable.
 using IntervalOnlyFn = int (*)(int interval);
@@ -78,7 +86,7 @@ void setDepthTest(bool enabled, bool alphaTest) {
 }
 
 void setFixedRenderState() {
-    glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
+    glClearColor(kPlaneGrey, kPlaneGrey, kPlaneGrey, 1.0f);
     glShadeModel(GL_SMOOTH);
     glPolygonMode(GL_FRONT, GL_FILL);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
@@ -86,5 +94,21 @@ void setFixedRenderState() {
     setFaceCulling(false);
     setDepthTest(false, false);
     glEnable(GL_NORMALIZE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void clearFrame() {
+    if (!activeView) {
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        return;
+    }
+    const View& view = *activeView;
+    if (view.plane.width < view.width || view.plane.height < view.height) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(kBarRed, kBarGreen, kBarBlue, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glClearColor(kPlaneGrey, kPlaneGrey, kPlaneGrey, 1.0f);
+    }
+    glEnable(GL_SCISSOR_TEST);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }

@@ -1,24 +1,21 @@
 #include "shell/View.h"
 
-#include <GL/glut.h>
+#include <GL/gl.h>
 
 #include <cmath>
 
 void View::reshape(int newWidth, int newHeight) {
     if (newWidth < 1 || newHeight < 1) return;
-    // The window always keeps the plane's shape; the height GLUT reported is not used.
-    // Narrower than kMinimumWidth, the shape's height would round to nothing, which X
-    // refuses with an error: such a window is asked to grow instead.
-    const int w = newWidth < kMinimumWidth ? kMinimumWidth : newWidth;
-    const int h = static_cast<int>(w * (static_cast<double>(kPlaneHeight) / kPlaneWidth));
-    // Asked only when the window is not that size already. GLUT keeps one pending size
-    // per window and sends it after all queued events are handled: asking again for the
-    // size the window has would undo a resize the user made meanwhile.
-    if (w != newWidth || h != newHeight) glutReshapeWindow(w, h);
-    width = w;
-    height = h;
+    width = newWidth;
+    height = newHeight;
+    plane = letterboxIn(newWidth, newHeight);
+    const int w = plane.width;
+    const int h = plane.height;
     aspect = static_cast<double>(w) / h;
-    glViewport(0, 0, w, h);
+    // GL counts rows from the bottom; the letterbox from the top.
+    const int bottom = newHeight - plane.top - h;
+    glViewport(plane.left, bottom, w, h);
+    glScissor(plane.left, bottom, w, h);
 
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

@@ -1,22 +1,25 @@
 #pragma once
 
+#include "shell/Letterbox.h"
 #include "shell/LogicalPlane.h"
 #include "shell/Point3.h"
 
 // The window's size and projection: reshape maps the logical plane (LogicalPlane.h)
-// onto the window, whose height it keeps at kPlaneHeight / kPlaneWidth of its width.
+// onto the largest 4:3 rectangle centred in the window, whatever the window's shape.
+// The window itself is left as it is: asking for another size is the shell's
+// (ResizeAsker.h), and a window manager may refuse.
 struct View {
-    // Sizes in window pixels, as GLUT reports them. Ignores sizes below 1; a width below
-    // kMinimumWidth is taken as kMinimumWidth.
+    // Sizes in window pixels, as GLUT reports them. Ignores sizes below 1.
     void reshape(int width, int height);
-
-    // The narrowest window, in pixels: a fifth of the plane, 160 by 120.
-    static constexpr int kMinimumWidth = kPlaneWidth / 5;
 
     // Only z takes part, as the modelview matrix's depth offset.
     Point3 position = {0, 0, 0};
+    // The window, in pixels, as last reshaped.
     int width = kPlaneWidth;
     int height = kPlaneHeight;
+    // Where the plane is drawn in the window, and so where clicks are read.
+    Letterbox plane = {0, 0, kPlaneWidth, kPlaneHeight};
+    // The plane's width over its height, in pixels.
     double aspect = 0;
     // Degrees, vertical; used in perspective mode only.
     double fieldOfView = 55;

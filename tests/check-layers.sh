@@ -8,7 +8,7 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
 
 # shell/'s screen protocol: what the game may use of shell/, and what uses nothing else.
-protocol='shell/(State|FrameTime|LogicalPlane|Point3|HeapTrim|Redraw)\.(h|cpp)|shell/View\.h'
+protocol='shell/(State|FrameTime|LogicalPlane|Letterbox|Point3|HeapTrim|Redraw)\.(h|cpp)|shell/View\.h'
 # The C library's heap control: switchState hands freed heap back between screens.
 protocol_system='malloc\.h'
 game_may_use='shell/(State|FrameTime|LogicalPlane|Point3|Redraw)\.h'

@@ -186,6 +186,36 @@ TEST_F(SoundBankTest, ALoopPlaysPastItsLengthUntilStopAllSilencesIt) {
     EXPECT_GE(h.frames - 1 - h.last, static_cast<long>(0.1 * kRate)) << "still heard after stopAll";
 }
 
+// Muted, the loop and the one-shots play on unheard, later plays too; unmuted, the loop
+// that kept playing is heard again.
+TEST_F(SoundBankTest, MutingSilencesTheLoopAndOneShotsUntilUnmuted) {
+    open();
+    EXPECT_TRUE(bank_.hasSound());
+    bank_.loadLoop(tone_.c_str(), "bg");
+    bank_.loadSound(tone_.c_str(), "slide");
+    bank_.play("bg");
+    letTimePass(2 * kToneSeconds);
+    const long loudUntil = listen().last;
+    ASSERT_GE(loudUntil, 0) << "nothing was heard before muting";
+
+    bank_.setMuted(true);
+    EXPECT_TRUE(bank_.muted());
+    // Mixed before the mute: the device's buffer, about 23 ms, may still sound.
+    letTimePass(0.05);
+    const long mutedFrom = outputBytes() / 4;
+    bank_.play("slide");
+    bank_.stopAll();
+    bank_.play("bg");
+    letTimePass(3 * kToneSeconds);
+    const long mutedTo = outputBytes() / 4;
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "the loop plays on, unheard";
+    EXPECT_LT(listen().last, mutedFrom) << "heard while muted";
+
+    bank_.setMuted(false);
+    letTimePass(2 * kToneSeconds);
+    EXPECT_GT(listen().last, mutedTo) << "the loop is not heard again after unmuting";
+}
+
 TEST_F(SoundBankTest, PlayingAgainStartsAnotherChannelAndRemembersTheLatest) {
     open();
     const std::string longTone = dir_ + "/long.wav";
@@ -299,6 +329,7 @@ TEST_F(SoundBankTest, WithoutADeviceSoundIsOffAndEverythingElseWorks) {
     EXPECT_EQ(opening.rfind("Sound is off", 0), 0u) << opening;
     EXPECT_EQ(std::count(opening.begin(), opening.end(), '\n'), 1);
     EXPECT_STREQ(SDL_GetCurrentAudioDriver(), "dummy");
+    EXPECT_FALSE(bank_.hasSound()) << "the silent driver is no sound of the player's";
 
     StdoutCapture rest;
     bank_.loadLoop(tone_.c_str(), "bg");

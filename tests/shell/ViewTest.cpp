@@ -29,15 +29,6 @@ GlSnapshot snapshot() {
     return s;
 }
 
-// Lets GLUT take in what the X server did with a resize request.
-void pumpUntilWindowSize(int width, int height) {
-    for (int i = 0; i < 200; ++i) {
-        glutMainLoopEvent();
-        if (glutGet(GLUT_WINDOW_WIDTH) == width && glutGet(GLUT_WINDOW_HEIGHT) == height) return;
-        glFinish();
-    }
-}
-
 class ViewTest : public GlTest {};
 
 TEST_F(ViewTest, SizesBelowOneChangeNothing) {
@@ -53,21 +44,38 @@ TEST_F(ViewTest, SizesBelowOneChangeNothing) {
     }
 }
 
-TEST_F(ViewTest, KeepsTheWindowAtFourToThree) {
-    activeView->reshape(1000, 500);
-    GlSnapshot s = snapshot();
-    EXPECT_EQ(1000, s.viewport[2]);
-    EXPECT_EQ(750, s.viewport[3]);
-    EXPECT_EQ(750, activeView->height);
-    EXPECT_DOUBLE_EQ(1000.0 / 750.0, activeView->aspect);
-    pumpUntilWindowSize(1000, 750);
-    EXPECT_EQ(1000, glutGet(GLUT_WINDOW_WIDTH));
-    EXPECT_EQ(750, glutGet(GLUT_WINDOW_HEIGHT));
-
-    activeView->reshape(1001, 751);
-    s = snapshot();
-    EXPECT_EQ(1001, s.viewport[2]);
-    EXPECT_EQ(750, s.viewport[3]);
+// The plane takes the largest 4:3 rectangle centred in any window: the viewport and the
+// scissor box both, in GL's rows from the bottom.
+TEST_F(ViewTest, LetterboxesTallWideAndExactWindows) {
+    struct Case {
+        int width, height;
+        GLint box[4];
+    } cases[] = {
+        {800, 600, {0, 0, 800, 600}},
+        {1000, 750, {0, 0, 1000, 750}},
+        // Wide: bars left and right.
+        {1280, 720, {160, 0, 960, 720}},
+        {1280, 701, {173, 0, 934, 701}},
+        // Tall: bars above and below; the odd pixel goes to the bottom bar.
+        {508, 724, {0, 172, 508, 381}},
+        // A pixel off the shape: the plane fills the width, one spare row below it.
+        {1001, 751, {0, 1, 1001, 750}},
+        // Squeezed to a line, the plane is still a pixel high.
+        {800, 1, {399, 0, 1, 1}},
+    };
+    for (const Case& c : cases) {
+        activeView->reshape(c.width, c.height);
+        GLint viewport[4], scissor[4];
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        glGetIntegerv(GL_SCISSOR_BOX, scissor);
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(c.box[i], viewport[i]) << c.width << " by " << c.height << ", item " << i;
+            EXPECT_EQ(c.box[i], scissor[i]) << c.width << " by " << c.height << ", item " << i;
+        }
+        EXPECT_EQ(c.width, activeView->width);
+        EXPECT_EQ(c.height, activeView->height);
+        EXPECT_DOUBLE_EQ(static_cast<double>(c.box[2]) / c.box[3], activeView->aspect);
+    }
 }
 
 TEST_F(ViewTest, PerspectiveIsTheVerticalFieldOfViewFrustum) {
@@ -107,8 +115,7 @@ TEST_F(ViewTest, OrthographicMatricesMapTheLogicalPlane) {
     EXPECT_FLOAT_EQ(-1.0f, s.projection[14]);
 }
 
-TEST_F(ViewTest, LogicalCornersLandOnTheWindowCorners) {
-    activeView->reshape(800, 600);
+void drawCornerMarks() {
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     glColor3f(1, 0, 0);
@@ -125,26 +132,113 @@ TEST_F(ViewTest, LogicalCornersLandOnTheWindowCorners) {
     glVertex3f(400, 300, 0);
     glVertex3f(390, 300, 0);
     glEnd();
+}
+
+TEST_F(ViewTest, LogicalCornersLandOnTheWindowCorners) {
+    activeView->reshape(800, 600);
+    clearFrame();
+    drawCornerMarks();
     EXPECT_EQ(255, readPixel(2, 2)[0]);
     EXPECT_EQ(255, readPixel(797, 597)[2]);
     EXPECT_EQ(128, readPixel(400, 300)[1]) << "the clear colour is mid grey";
 }
 
+// In a window wider than 4:3 the plane's corners land on the letterbox's corners, the
+// bars take their own colour, and what is drawn beyond the plane stays off the bars.
+TEST_F(ViewTest, ThePlaneIsDrawnBetweenBars) {
+    // The test window is 800 by 600; the view takes its top 800 by 400 for a wide window,
+    // whose plane is 533 by 400 from x = 133.
+    activeView->reshape(800, 400);
+    clearFrame();
+    drawCornerMarks();
+    glColor3f(0, 1, 0);
+    glBegin(GL_QUADS);  // far wider than the plane, across its middle
+    glVertex3f(-2000, -10, 0);
+    glVertex3f(2000, -10, 0);
+    glVertex3f(2000, 10, 0);
+    glVertex3f(-2000, 10, 0);
+    glEnd();
+    const auto bar = readPixel(130, 200);
+    EXPECT_EQ(bar, readPixel(670, 200)) << "the bars have one colour";
+    EXPECT_NE(bar, readPixel(136, 100)) << "the plane is not bar";
+    EXPECT_LT(bar[0] + bar[1] + bar[2], 3 * 80) << "the bars are dark";
+    EXPECT_EQ(255, readPixel(135, 2)[0]) << "the plane's bottom left corner";
+    EXPECT_EQ(255, readPixel(663, 397)[2]) << "the plane's top right corner";
+    EXPECT_EQ(128, readPixel(400, 100)[1]) << "the plane is mid grey";
+    EXPECT_EQ(255, readPixel(400, 200)[1]) << "the band across the plane";
+    EXPECT_EQ(bar, readPixel(20, 200)) << "the band spilled onto the left bar";
+    EXPECT_EQ(bar, readPixel(780, 200)) << "the band spilled onto the right bar";
+}
+
+// Clicks map through the same letterbox the view draws in: the plane's corners and centre
+// in exact, wide and tall windows, and points on the bars fall outside the plane.
 TEST_F(ViewTest, WindowToLogical) {
     struct Case {
-        int width, x, y;
+        int width, height, x, y;
         Point3 expected;
+        bool onPlane;
     } cases[] = {
-        {800, 0, 0, {-400, 300, 0}},       {800, 800, 600, {400, -300, 0}},
-        {800, 400, 300, {0, 0, 0}},        {1000, 500, 375, {0, 0, 0}},
-        {1000, 1000, 750, {400, -300, 0}}, {1000, 0, 750, {-400, -300, 0}},
+        {800, 600, 0, 0, {-400, 300, 0}, true},
+        {800, 600, 799, 599, {399, -299, 0}, true},
+        {800, 600, 400, 300, {0, 0, 0}, true},
+        {1000, 750, 500, 375, {0, 0, 0}, true},
+        {1000, 750, 1000, 750, {400, -300, 0}, false},
+        {1000, 750, 0, 750, {-400, -300, 0}, false},
+        // 1280 by 720: the plane is 960 by 720 from x = 160.
+        {1280, 720, 160, 0, {-400, 300, 0}, true},
+        {1280, 720, 640, 360, {0, 0, 0}, true},
+        {1280, 720, 1120, 720, {400, -300, 0}, false},
+        {1280, 720, 159, 360, {-400 - 800.0f / 960, 0, 0}, false},
+        {1280, 720, 1120, 360, {400, 0, 0}, false},
+        // 600 by 900: the plane is 600 by 450 from y = 225.
+        {600, 900, 300, 450, {0, 0, 0}, true},
+        {600, 900, 0, 225, {-400, 300, 0}, true},
+        {600, 900, 600, 675, {400, -300, 0}, false},
+        {600, 900, 300, 224, {0, 300 + 600.0f / 450, 0}, false},
+        {600, 900, 300, 10, {0, 300 + 215 * 600.0f / 450, 0}, false},
     };
     for (const Case& c : cases) {
-        activeView->width = c.width;
+        activeView->reshape(c.width, c.height);
         const Point3 p = windowToLogical(c.x, c.y);
-        EXPECT_FLOAT_EQ(c.expected.x, p.x) << c.width << ": " << c.x << ", " << c.y;
-        EXPECT_FLOAT_EQ(c.expected.y, p.y) << c.width << ": " << c.x << ", " << c.y;
+        SCOPED_TRACE(testing::Message()
+                     << c.width << " by " << c.height << ": " << c.x << ", " << c.y);
+        EXPECT_NEAR(c.expected.x, p.x, 1e-3);
+        EXPECT_NEAR(c.expected.y, p.y, 1e-3);
         EXPECT_EQ(0.0f, p.z);
+        EXPECT_EQ(c.onPlane, onPlane(c.x, c.y));
+    }
+}
+
+// Both ways: a logical point drawn through the view's matrices lands on the window pixel
+// that windowToLogical maps back to the same point, in every shape of window.
+TEST_F(ViewTest, DrawingAndClicksAgree) {
+    for (auto [w, h] : {std::pair{800, 600}, {1280, 720}, {508, 724}, {1001, 751}}) {
+        activeView->reshape(w, h);
+        for (Point3 logical : {Point3{-250, 120, 0}, Point3{0, 0, 0}, Point3{399, -299, 0}}) {
+            GLdouble modelview[16], projection[16];
+            GLint viewport[4];
+            glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
+            glGetDoublev(GL_PROJECTION_MATRIX, projection);
+            glGetIntegerv(GL_VIEWPORT, viewport);
+            // The fixed-function transform by hand: eye, clip, then window coordinates.
+            double eye[4] = {0, 0, 0, 0}, clip[4] = {0, 0, 0, 0};
+            const double in[4] = {logical.x, logical.y, logical.z, 1};
+            for (int row = 0; row < 4; ++row)
+                for (int k = 0; k < 4; ++k) eye[row] += modelview[k * 4 + row] * in[k];
+            for (int row = 0; row < 4; ++row)
+                for (int k = 0; k < 4; ++k) clip[row] += projection[k * 4 + row] * eye[k];
+            const double fromLeft = viewport[0] + (clip[0] / clip[3] + 1) / 2 * viewport[2];
+            const double fromBottom = viewport[1] + (clip[1] / clip[3] + 1) / 2 * viewport[3];
+            const int x = static_cast<int>(fromLeft);
+            const int y = h - 1 - static_cast<int>(fromBottom);
+            const Point3 back = windowToLogical(x, y);
+            SCOPED_TRACE(testing::Message() << w << " by " << h << ": " << logical.x << ", "
+                                            << logical.y << " at " << x << ", " << y);
+            // Within the pixel the point lands in.
+            EXPECT_NEAR(logical.x, back.x, 1.7);
+            EXPECT_NEAR(logical.y, back.y, 1.7);
+            EXPECT_TRUE(onPlane(x, y));
+        }
     }
 }
 
@@ -184,45 +278,6 @@ TEST_F(ViewTest, SwapControlIsRecordedWhenTheDisplayOffersIt) {
     probeSwapControl();
     EXPECT_EQ(offered, swapControlSupported);
     EXPECT_EQ(offered, glxSwapIntervalEXT != nullptr);
-}
-
-// Too narrow for the shape to have a height, the window is asked to grow to the
-// narrowest size: asking X for a height of 0 is an error that Xlib ends the program for.
-TEST_F(ViewTest, ANarrowWindowIsAskedToGrow) {
-    for (int width : {1, 2, 159}) {
-        activeView->reshape(800, 600);
-        pumpUntilWindowSize(800, 600);
-        activeView->reshape(width, 600);
-        EXPECT_EQ(View::kMinimumWidth, activeView->width) << width;
-        EXPECT_EQ(120, activeView->height) << width;
-        pumpUntilWindowSize(160, 120);
-        XSync(glXGetCurrentDisplay(), False);
-        EXPECT_EQ(160, glutGet(GLUT_WINDOW_WIDTH)) << width;
-        EXPECT_EQ(120, glutGet(GLUT_WINDOW_HEIGHT)) << width;
-    }
-}
-
-// GLUT sends a size asked for only once the queued events are handled. A window that
-// already has the shape is not asked again: the request would undo a resize made in the
-// meantime, and the window would stay at its old size for good.
-TEST_F(ViewTest, AResizeMadeMeanwhileIsNotUndone) {
-    Display* display = glXGetCurrentDisplay();
-    const GLXDrawable window = glXGetCurrentDrawable();
-    activeView->reshape(640, 640);
-    pumpUntilWindowSize(640, 480);
-    ASSERT_EQ(480, glutGet(GLUT_WINDOW_HEIGHT));
-    // The window's report of its new 640 by 480 size reaches the view...
-    activeView->reshape(640, 480);
-    // ...after the user has already dragged it bigger.
-    XResizeWindow(display, window, 1001, 751);
-    XSync(display, False);
-    pumpUntilWindowSize(1001, 751);
-    for (int i = 0; i < 20; ++i) {
-        glutMainLoopEvent();
-        XSync(display, False);
-    }
-    EXPECT_EQ(1001, glutGet(GLUT_WINDOW_WIDTH));
-    EXPECT_EQ(751, glutGet(GLUT_WINDOW_HEIGHT));
 }
 
 }  // namespace

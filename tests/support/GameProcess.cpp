@@ -1,5 +1,6 @@
 #include "support/GameProcess.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -9,8 +10,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <poll.h>
+
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -27,14 +32,32 @@ constexpr int kWindowTop = 16;
 // a failed request must not end the test process as Xlib's default handler would.
 int ignoreXError(Display*, XErrorEvent*) { return 0; }
 
-// The first shown window below `parent` whose name is `title`, or 0.
-Window findWindow(Display* x, Window parent, const std::string& title) {
+// The process that says it owns `window` (its _NET_WM_PID), or 0 where it doesn't say.
+long windowPid(Display* x, Window window) {
+    const Atom property = XInternAtom(x, "_NET_WM_PID", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    long pid = 0;
+    if (XGetWindowProperty(x, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) == Success &&
+        data && format == 32 && count == 1)
+        pid = *reinterpret_cast<long*>(data);
+    if (data) XFree(data);
+    return pid;
+}
+
+// The first shown window below `parent` whose name is `title` and that belongs to
+// process `pid` (or says nothing of its process), or 0.
+Window findWindow(Display* x, Window parent, const std::string& title, pid_t pid) {
     char* name = nullptr;
     if (XFetchName(x, parent, &name) && name) {
         const bool match = title == name;
         XFree(name);
         XWindowAttributes attributes;
-        if (match && XGetWindowAttributes(x, parent, &attributes) &&
+        const long owner = match ? windowPid(x, parent) : 0;
+        if (match && (owner == 0 || owner == pid) && XGetWindowAttributes(x, parent, &attributes) &&
             attributes.map_state == IsViewable)
             return parent;
     }
@@ -44,7 +67,8 @@ Window findWindow(Display* x, Window parent, const std::string& title) {
     unsigned int count = 0;
     if (!XQueryTree(x, parent, &root, &parentOfParent, &children, &count)) return 0;
     Window found = 0;
-    for (unsigned int i = 0; i < count && !found; ++i) found = findWindow(x, children[i], title);
+    for (unsigned int i = 0; i < count && !found; ++i)
+        found = findWindow(x, children[i], title, pid);
     if (children) XFree(children);
     return found;
 }
@@ -88,6 +112,13 @@ std::vector<std::string> gameEnvironment(const std::vector<std::string>& ours) {
     return environment;
 }
 
+// Whether a window manager runs: some client holds the redirection of the root's children.
+bool managed(Display* x) {
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(x, DefaultRootWindow(x), &attributes) &&
+           (attributes.all_event_masks & SubstructureRedirectMask);
+}
+
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -116,11 +147,17 @@ bool GameProcess::start(const std::string& workingDir, const std::string& progra
 }
 
 bool GameProcess::openDisplay() {
-    if (!display_.start()) return false;
+    if (sharedDisplayWith) {
+        displayName_ = sharedDisplayWith->displayName();
+    } else {
+        if (!display_.start(screenWidth, screenHeight)) return false;
+        displayName_ = display_.name();
+        if (windowManager && !windowManager_.start(*windowManager, displayName_)) return false;
+    }
     XSetErrorHandler(ignoreXError);
-    x_ = XOpenDisplay(display_.name().c_str());
+    x_ = XOpenDisplay(displayName_.c_str());
     if (!x_) {
-        std::printf("GameProcess: can't open display %s\n", display_.name().c_str());
+        std::printf("GameProcess: can't open display %s\n", displayName_.c_str());
         return false;
     }
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
@@ -146,7 +183,7 @@ bool GameProcess::makeAudioFile() {
 bool GameProcess::spawn(const std::string& workingDir, const std::string& program) {
     // Built before fork: the child may only call async-signal-safe code.
     std::vector<std::string> ours = {
-        "DISPLAY=" + display_.name(),
+        "DISPLAY=" + displayName_,
         "SDL_AUDIODRIVER=disk",
         "SDL_DISKAUDIOFILE=" + audioFile_,
         "LIBGL_ALWAYS_SOFTWARE=1",
@@ -208,8 +245,9 @@ void GameProcess::readOutput() {
 bool GameProcess::waitForWindow(const std::string& title, Millis timeout) {
     if (!x_) return false;
     const Window root = DefaultRootWindow(x_);
-    if (!pollUntil([&] { return (window_ = findWindow(x_, root, title)) != 0; }, timeout))
+    if (!pollUntil([&] { return (window_ = findWindow(x_, root, title, pid_)) != 0; }, timeout))
         return false;
+    if (managed(x_)) return true;
     XMoveWindow(x_, window_, kWindowLeft, kWindowTop);
     sync();
     if (!pollUntil(
@@ -292,6 +330,82 @@ void GameProcess::key(unsigned long keysym, const std::vector<unsigned long>& mo
     sync();
 }
 
+void GameProcess::pressKey(unsigned long keysym) {
+    if (!x_) return;
+    XTestFakeKeyEvent(x_, XKeysymToKeycode(x_, keysym), True, CurrentTime);
+    sync();
+}
+
+void GameProcess::releaseKey(unsigned long keysym) {
+    if (!x_) return;
+    XTestFakeKeyEvent(x_, XKeysymToKeycode(x_, keysym), False, CurrentTime);
+    sync();
+}
+
+bool GameProcess::hasFocus() const {
+    if (!x_ || !window_) return false;
+    Window focus = 0;
+    int revert = 0;
+    XGetInputFocus(x_, &focus, &revert);
+    return focus == window_;
+}
+
+void GameProcess::maximise() {
+    if (!x_ || !window_) return;
+    // The request a pager or a maximise button sends: add both maximised states.
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window_;
+    event.xclient.message_type = XInternAtom(x_, "_NET_WM_STATE", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = 1;  // add
+    event.xclient.data.l[1] =
+        static_cast<long>(XInternAtom(x_, "_NET_WM_STATE_MAXIMIZED_VERT", False));
+    event.xclient.data.l[2] =
+        static_cast<long>(XInternAtom(x_, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
+    event.xclient.data.l[3] = 1;  // from an application
+    XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask,
+               &event);
+    sync();
+}
+
+int GameProcess::countConfigureEvents(Millis during) {
+    if (!x_ || !window_) return 0;
+    XSelectInput(x_, window_, StructureNotifyMask);
+    sync();
+    int count = 0;
+    const auto deadline = std::chrono::steady_clock::now() + during;
+    while (std::chrono::steady_clock::now() < deadline) {
+        while (XPending(x_)) {
+            XEvent event;
+            XNextEvent(x_, &event);
+            if (event.type == ConfigureNotify && event.xconfigure.window == window_) ++count;
+        }
+        const auto left =
+            std::chrono::duration_cast<Millis>(deadline - std::chrono::steady_clock::now());
+        pollfd connection{ConnectionNumber(x_), POLLIN, 0};
+        if (left.count() > 0) poll(&connection, 1, static_cast<int>(left.count()));
+    }
+    XSelectInput(x_, window_, NoEventMask);
+    sync();
+    return count;
+}
+
+double GameProcess::cpuSeconds() const {
+    std::ifstream in("/proc/" + std::to_string(pid_) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The fields after the command's name, which is in parentheses and may hold spaces:
+    // utime and stime are the 14th and 15th of the line, in clock ticks.
+    const size_t close = text.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    unsigned long long ticks = 0;
+    for (int i = 3; i <= 15 && fields >> field; ++i)
+        if (i >= 14) ticks += std::stoull(field);
+    return static_cast<double>(ticks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 void GameProcess::resize(int width, int height) {
     if (!x_ || !window_) return;
     XResizeWindow(x_, window_, static_cast<unsigned>(width), static_cast<unsigned>(height));
@@ -319,6 +433,29 @@ GameProcess::Geometry GameProcess::geometry() const {
     if (!XGetWindowAttributes(x_, window_, &attributes)) return result;
     Window child = 0;
     XTranslateCoordinates(x_, window_, DefaultRootWindow(x_), 0, 0, &result.x, &result.y, &child);
+    result.width = attributes.width;
+    result.height = attributes.height;
+    return result;
+}
+
+GameProcess::Geometry GameProcess::frameGeometry() const {
+    if (!x_ || !window_) return Geometry();
+    // The frame is the window's ancestor that is a child of the root.
+    Window top = window_;
+    while (true) {
+        Window root = 0, parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(x_, top, &root, &parent, &children, &count)) break;
+        if (children) XFree(children);
+        if (parent == root || parent == 0) break;
+        top = parent;
+    }
+    Geometry result;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(x_, top, &attributes)) return result;
+    Window child = 0;
+    XTranslateCoordinates(x_, top, DefaultRootWindow(x_), 0, 0, &result.x, &result.y, &child);
     result.width = attributes.width;
     result.height = attributes.height;
     return result;

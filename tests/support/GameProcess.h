@@ -17,6 +17,7 @@
 #include "support/Rgb.h"
 #include "support/Screenshot.h"
 #include "support/VirtualDisplay.h"
+#include "support/WindowManager.h"
 
 struct _XDisplay;
 
@@ -62,11 +63,21 @@ public:
     // Arguments start() passes to `program` after its name; the game takes none, but
     // another way in may, such as `make run`. Set before start().
     std::vector<std::string> arguments;
+    // The private display's screen, in pixels. Set before start().
+    int screenWidth = 1280;
+    int screenHeight = 1024;
+    // A window manager that start() runs on the private display before the game; none
+    // (a bare X server) unless set. Set before start().
+    std::optional<WindowManager::Kind> windowManager;
+    // Another game whose display, and window manager, start() runs this one on instead of
+    // a display of its own; that game must outlive this one. Set before start().
+    const GameProcess* sharedDisplayWith = nullptr;
     // When start() forked the game, on the steady clock (CLOCK_MONOTONIC); the epoch before.
     std::chrono::steady_clock::time_point forkTime() const { return forkTime_; }
 
-    // Waits for a shown top-level window called `title`, then places it at the top left
-    // of the screen (there is no window manager to do so) and gives it the keyboard focus.
+    // Waits for a shown window of this game's process called `title`. Without a window
+    // manager it then places the window at the top left of the screen (where a manager
+    // runs, placing is its job) and gives it the keyboard focus.
     bool waitForWindow(const std::string& title, Millis timeout = kPatience);
 
     // Waits until the game has printed a line that is exactly `line`.
@@ -86,12 +97,29 @@ public:
     void click(WindowPoint p, Button button = kLeft) { click(p.x, p.y, button); }
     // Presses `keysym` (an XK_ value) with the modifier keys held, e.g. XK_q with {XK_Control_L}.
     void key(unsigned long keysym, const std::vector<unsigned long>& modifiers = {});
+    // Presses a key down, or lets it go, wherever the keyboard focus is: held, the X
+    // server repeats it.
+    void pressKey(unsigned long keysym);
+    void releaseKey(unsigned long keysym);
+    // Whether the keyboard focus is on the game's window.
+    bool hasFocus() const;
+
+    // Asks the window manager to maximise the window, as its maximise button does.
+    void maximise();
+    // Counts the window's changes of size or place (the X server's configure events)
+    // over the next `during`.
+    int countConfigureEvents(Millis during);
+    // Processor time the game has used so far, user and system, in seconds.
+    double cpuSeconds() const;
 
     // Asks the X server for a new window size, as a user dragging its border would.
     void resize(int width, int height);
     // Asks the game to close its window, as a window manager does for the close box.
     void closeWindow();
     Geometry geometry() const;
+    // The window with the frame the window manager put around it, on the screen; the
+    // window's own geometry where it has no frame.
+    Geometry frameGeometry() const;
     // The window's X class as instance and class names; empty when it has none.
     std::pair<std::string, std::string> windowClass() const;
     bool waitForSize(int width, int height, Millis timeout = kPatience);
@@ -113,8 +141,8 @@ public:
     // The signal that ended the game; 0 while it runs, or when it exited by itself.
     int endingSignal() const { return endingSignal_; }
 
-    // The DISPLAY value of the game's private X server; empty before start.
-    const std::string& displayName() const { return display_.name(); }
+    // The DISPLAY value of the game's X server; empty before start.
+    const std::string& displayName() const { return displayName_; }
 
     // The game's process id; -1 before start.
     pid_t pid() const { return pid_; }
@@ -132,6 +160,8 @@ private:
     bool reap(int options);
 
     VirtualDisplay display_;
+    WindowManager windowManager_;
+    std::string displayName_;
     _XDisplay* x_ = nullptr;  // our own connection to display_, closed by the destructor
     unsigned long window_ = 0;  // the game's window, once found
     pid_t pid_ = -1;

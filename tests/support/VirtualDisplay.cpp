@@ -22,7 +22,7 @@ VirtualDisplay::~VirtualDisplay() {
     waitpid(pid_, nullptr, 0);
 }
 
-bool VirtualDisplay::start() {
+bool VirtualDisplay::start(int width, int height) {
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) {
         std::printf("VirtualDisplay: no pipe\n");
@@ -34,11 +34,11 @@ bool VirtualDisplay::start() {
     char displayFd[] = "-displayfd";
     char screen[] = "-screen";
     char screenNumber[] = "0";
-    char screenSize[] = "1280x1024x24";
+    std::string screenSize = std::to_string(width) + "x" + std::to_string(height) + "x24";
     char noListen[] = "-nolisten";
     char tcp[] = "tcp";
     char* argv[] = {xvfb,     displayFd,    const_cast<char*>(fdText.c_str()),
-                    screen,   screenNumber, screenSize,
+                    screen,   screenNumber, screenSize.data(),
                     noListen, tcp,          nullptr};
 
     pid_ = fork();

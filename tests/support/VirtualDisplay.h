@@ -14,9 +14,9 @@ public:
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
 
-    // Starts the server with one 1280 by 1024, 24-bit screen and waits until it takes
-    // connections. Prints one line and answers false when it can't.
-    bool start();
+    // Starts the server with one 24-bit screen of width by height pixels and waits until
+    // it takes connections. Prints one line and answers false when it can't.
+    bool start(int width = 1280, int height = 1024);
     // The DISPLAY value to reach it, e.g. ":5"; empty before start.
     const std::string& name() const { return name_; }
 
