@@ -18,7 +18,8 @@ TEST_F(SolidStartScreen, OpensAnEightHundredBySixHundredWindowFilledWithTheSplas
 }
 
 // Whatever size the window is dragged to, the game asks for a height of three quarters
-// of the width (truncated), and the picture fills the new window.
+// of the width (truncated), or the largest 4:3 size the screen holds, and with no window
+// manager to refuse, the picture fills the new window.
 TEST_F(SolidStartScreen, ResizeKeepsFourToThreeAndThePictureFillsTheWindow) {
     struct Case {
         int askedWidth, askedHeight, width, height;
@@ -27,6 +28,8 @@ TEST_F(SolidStartScreen, ResizeKeepsFourToThreeAndThePictureFillsTheWindow) {
         {1000, 500, 1000, 750},
         {640, 640, 640, 480},
         {1001, 751, 1001, 750},
+        // 1500 by 1125 would not fit the 1280 by 1024 screen.
+        {1500, 400, 1280, 960},
         // Too narrow to have a height: the narrowest window instead.
         {1, 1, 160, 120},
     };

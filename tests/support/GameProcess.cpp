@@ -247,6 +247,8 @@ bool GameProcess::waitForWindow(const std::string& title, Millis timeout) {
     const Window root = DefaultRootWindow(x_);
     if (!pollUntil([&] { return (window_ = findWindow(x_, root, title, pid_)) != 0; }, timeout))
         return false;
+    // Releases are watched for, beside the game (see releaseButton).
+    XSelectInput(x_, window_, ButtonReleaseMask);
     if (managed(x_)) return true;
     XMoveWindow(x_, window_, kWindowLeft, kWindowTop);
     sync();
@@ -297,18 +299,32 @@ void GameProcess::moveMouse(int x, int y) {
     const Geometry where = geometry();
     XTestFakeMotionEvent(x_, DefaultScreen(x_), where.x + x, where.y + y, CurrentTime);
     sync();
+    pointerInWindow_ = x >= 0 && y >= 0 && x < where.width && y < where.height;
 }
 
 void GameProcess::pressButton(Button button) {
     if (!x_) return;
+    pressedInWindow_ = pointerInWindow_;
     XTestFakeButtonEvent(x_, button, True, CurrentTime);
     sync();
 }
 
 void GameProcess::releaseButton(Button button) {
     if (!x_) return;
+    XEvent event;
+    // Releases that came without waiting for (see below): not this one.
+    while (window_ && XCheckTypedWindowEvent(x_, window_, ButtonRelease, &event)) {
+    }
     XTestFakeButtonEvent(x_, button, False, CurrentTime);
     sync();
+    // A window manager may hold the pointer's events back while it looks at a press (to
+    // focus or raise the window it fell on) and let them go later; a pointer moved on
+    // meanwhile would take the release with it. What is sent next waits until the
+    // release has reached the window, at the place it was made: the window that took the
+    // press takes the release.
+    if (!window_ || !pressedInWindow_) return;
+    pollUntil([&] { return XCheckTypedWindowEvent(x_, window_, ButtonRelease, &event) != 0; },
+              Millis(2000));
 }
 
 void GameProcess::click(int x, int y, Button button) {
@@ -371,7 +387,7 @@ void GameProcess::maximise() {
 
 int GameProcess::countConfigureEvents(Millis during) {
     if (!x_ || !window_) return 0;
-    XSelectInput(x_, window_, StructureNotifyMask);
+    XSelectInput(x_, window_, ButtonReleaseMask | StructureNotifyMask);
     sync();
     int count = 0;
     const auto deadline = std::chrono::steady_clock::now() + during;
@@ -386,7 +402,7 @@ int GameProcess::countConfigureEvents(Millis during) {
         pollfd connection{ConnectionNumber(x_), POLLIN, 0};
         if (left.count() > 0) poll(&connection, 1, static_cast<int>(left.count()));
     }
-    XSelectInput(x_, window_, NoEventMask);
+    XSelectInput(x_, window_, ButtonReleaseMask);
     sync();
     return count;
 }

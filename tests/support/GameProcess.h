@@ -163,6 +163,9 @@ private:
     WindowManager windowManager_;
     std::string displayName_;
     _XDisplay* x_ = nullptr;  // our own connection to display_, closed by the destructor
+    // Where the pointer was last put, and where the last press was made: in the window or not.
+    bool pointerInWindow_ = false;
+    bool pressedInWindow_ = false;
     unsigned long window_ = 0;  // the game's window, once found
     pid_t pid_ = -1;
     std::chrono::steady_clock::time_point forkTime_;
