@@ -19,8 +19,8 @@ struct Property {
         int format = 0;
         unsigned long after = 0;
         unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, window, atom, 0, most, False, type, &actualType,
-                               &format, &count, &after, &data) != Success)
+        if (XGetWindowProperty(display, window, atom, 0, most, False, type, &actualType, &format,
+                               &count, &after, &data) != Success)
             return;
         if (actualType != type || format != 32 || !data) {
             count = 0;

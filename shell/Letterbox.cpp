@@ -15,8 +15,8 @@ Letterbox letterboxIn(int windowWidth, int windowHeight) {
         box.height = static_cast<int>(heightOfWidth);
     } else {
         box.height = windowHeight;
-        box.width = static_cast<int>(static_cast<std::int64_t>(windowHeight) * kPlaneWidth /
-                                     kPlaneHeight);
+        box.width =
+            static_cast<int>(static_cast<std::int64_t>(windowHeight) * kPlaneWidth / kPlaneHeight);
     }
     if (box.width < 1) box.width = 1;
     if (box.height < 1) box.height = 1;

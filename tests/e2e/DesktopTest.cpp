@@ -64,15 +64,16 @@ protected:
     }
 
     // The plane's part of the window now, scaled to 800 by 600.
-    bool waitForPlane(const std::function<bool(const Screenshot&)>& done,
-                      const std::string& what) {
+    bool waitForPlane(const std::function<bool(const Screenshot&)>& done, const std::string& what) {
         Screenshot shot;
         const bool seen = game.waitForScreen(
             [&](const Screenshot& s) {
                 return done(PlaneInWindow(s.width(), s.height()).planeOf(s));
             },
             GameProcess::kPatience, &shot);
-        if (!seen) ADD_FAILURE() << what << " never showed; " << game.saveScreenshot(currentTestName() + "-no-" + what);
+        if (!seen)
+            ADD_FAILURE() << what << " never showed; "
+                          << game.saveScreenshot(currentTestName() + "-no-" + what);
         return seen;
     }
 
@@ -97,8 +98,9 @@ protected:
             GameProcess::kPatience, &shot);
         game.saveScreenshot(currentTestName() + "-" + name);
         EXPECT_TRUE(framed) << "no bars around the whole plane in the " << shot.width() << " by "
-                            << shot.height() << " window; left edge " << shot.pixel(0, shot.height() / 2)
-                            << ", top edge " << shot.pixel(shot.width() / 2, 0);
+                            << shot.height() << " window; left edge "
+                            << shot.pixel(0, shot.height() / 2) << ", top edge "
+                            << shot.pixel(shot.width() / 2, 0);
     }
 
     // A round played through the plane wherever it is drawn: through the title and the
@@ -106,7 +108,8 @@ protected:
     void playRound() {
         ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/splash.jpg")) << game.output();
         game.click(plane().at(0, 0));
-        ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/instructions.jpg")) << game.output();
+        ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/instructions.jpg"))
+            << game.output();
         game.click(plane().at(0, 0));
         ASSERT_TRUE(waitForPlane([](const Screenshot& s) { return boardShowing(s) > 0.9; },
                                  "live-screen"));
@@ -171,8 +174,8 @@ TEST_F(DesktopTest, TiledOnI3BesideAnotherWindowClicksLandWhereDrawn) {
     // Another program's window; i3 splits the screen between the two.
     Display* other = XOpenDisplay(game.displayName().c_str());
     ASSERT_NE(other, nullptr);
-    const Window neighbour = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 300, 300,
-                                                 0, 0, WhitePixel(other, DefaultScreen(other)));
+    const Window neighbour = XCreateSimpleWindow(other, DefaultRootWindow(other), 0, 0, 300, 300, 0,
+                                                 0, WhitePixel(other, DefaultScreen(other)));
     XMapWindow(other, neighbour);
     XSync(other, False);
     EXPECT_TRUE(pollUntil([&] { return game.geometry().width < 600; }, GameProcess::kPatience))
@@ -193,8 +196,8 @@ TEST_F(DesktopTest, OnASmallScreenTheWholeWindowFitsAndARoundPlays) {
                frame.y + frame.height <= 480 && window.y + window.height <= 480;
     };
     EXPECT_TRUE(pollUntil(onScreen, GameProcess::kPatience))
-        << "the window is " << game.geometry().width << " by " << game.geometry().height
-        << " at " << game.frameGeometry().x << ", " << game.frameGeometry().y << " in a frame of "
+        << "the window is " << game.geometry().width << " by " << game.geometry().height << " at "
+        << game.frameGeometry().x << ", " << game.frameGeometry().y << " in a frame of "
         << game.frameGeometry().width << " by " << game.frameGeometry().height;
     playRound();
 }
@@ -210,8 +213,8 @@ TEST_F(DesktopTest, UnderRatpoisonNoResizeFightOnTheStillTitle) {
     const double before = game.cpuSeconds();
     const int configures = game.countConfigureEvents(std::chrono::seconds(kSeconds));
     const double share = (game.cpuSeconds() - before) / kSeconds;
-    std::printf("under ratpoison: %d configure events and %.1f%% of a core in %d s\n",
-                configures, 100 * share, kSeconds);
+    std::printf("under ratpoison: %d configure events and %.1f%% of a core in %d s\n", configures,
+                100 * share, kSeconds);
     EXPECT_LE(configures, 4);
     EXPECT_LE(share, 0.05);
     EXPECT_TRUE(game.running());
@@ -223,15 +226,15 @@ TEST_F(DesktopTest, FullscreenAndBackRestoresTheWindowsSize) {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(game.waitForSize(800, 600));
     game.key(XK_F11);
-    ASSERT_TRUE(game.waitForSize(1280, 720)) << "F11 gave " << game.geometry().width << " by "
-                                             << game.geometry().height;
+    ASSERT_TRUE(game.waitForSize(1280, 720))
+        << "F11 gave " << game.geometry().width << " by " << game.geometry().height;
     expectLetterboxed("fullscreen");
     game.key(XK_Return, {XK_Alt_L});
-    EXPECT_TRUE(game.waitForSize(800, 600)) << "back to " << game.geometry().width << " by "
-                                            << game.geometry().height;
+    EXPECT_TRUE(game.waitForSize(800, 600))
+        << "back to " << game.geometry().width << " by " << game.geometry().height;
     game.key(XK_Return, {XK_Alt_L});
-    EXPECT_TRUE(game.waitForSize(1280, 720)) << "Alt+Enter gave " << game.geometry().width
-                                             << " by " << game.geometry().height;
+    EXPECT_TRUE(game.waitForSize(1280, 720))
+        << "Alt+Enter gave " << game.geometry().width << " by " << game.geometry().height;
     game.key(XK_F11);
     EXPECT_TRUE(game.waitForSize(800, 600));
     EXPECT_TRUE(game.running());

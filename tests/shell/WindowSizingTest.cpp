@@ -56,8 +56,7 @@ struct Step {
     PixelSize asked;
 };
 
-void play(const char* story, std::initializer_list<Step> steps,
-          PixelSize workArea = kBigScreen) {
+void play(const char* story, std::initializer_list<Step> steps, PixelSize workArea = kBigScreen) {
     ResizeAsker asker;
     int index = 0;
     for (const Step& step : steps) {
@@ -70,28 +69,33 @@ void play(const char* story, std::initializer_list<Step> steps,
 
 TEST(ResizeAsker, AsksOncePerResizeAndTakesWhateverAnswerComes) {
     play("a window already of the shape", {{{800, 600}, false, {}}, {{1000, 750}, false, {}}});
-    play("a player's resize, granted",
-         {{{1000, 500}, false, {1000, 750}}, {{1000, 750}, false, {}},
-          {{640, 640}, false, {640, 480}}, {{640, 480}, false, {}}});
+    play("a player's resize, granted", {{{1000, 500}, false, {1000, 750}},
+                                        {{1000, 750}, false, {}},
+                                        {{640, 640}, false, {640, 480}},
+                                        {{640, 480}, false, {}}});
     play("a tiling manager that refuses with another size",
-         {{{1020, 724}, false, {1020, 765}}, {{1020, 723}, false, {}},
-          {{508, 724}, false, {508, 381}}, {{508, 724}, false, {}}},
+         {{{1020, 724}, false, {1020, 765}},
+          {{1020, 723}, false, {}},
+          {{508, 724}, false, {508, 381}},
+          {{508, 724}, false, {}}},
          {1024, 768});
     // The fight once seen: the manager lets the shape through for a moment, then puts the
     // window back to its own size; asked from that size before, the game takes it.
     play("a manager that grants, then takes it back",
-         {{{1278, 718}, false, {960, 720}}, {{960, 720}, false, {}},
-          {{1278, 718}, false, {}}, {{960, 720}, false, {}}, {{1278, 718}, false, {}}},
+         {{{1278, 718}, false, {960, 720}},
+          {{960, 720}, false, {}},
+          {{1278, 718}, false, {}},
+          {{960, 720}, false, {}},
+          {{1278, 718}, false, {}}},
          {1280, 720});
     play("a manager that never answers: the next size is taken as the answer",
-         {{{1020, 724}, false, {1020, 765}}, {{700, 700}, false, {}},
+         {{{1020, 724}, false, {1020, 765}},
+          {{700, 700}, false, {}},
           {{600, 700}, false, {600, 450}}},
          {1024, 768});
     play("maximised or fullscreen: the manager holds the size",
-         {{{1280, 701}, true, {}}, {{1280, 720}, true, {}}, {{800, 600}, false, {}}},
-         {1280, 720});
-    play("too narrow to have a height",
-         {{{1, 600}, false, {160, 120}}, {{160, 120}, false, {}}});
+         {{{1280, 701}, true, {}}, {{1280, 720}, true, {}}, {{800, 600}, false, {}}}, {1280, 720});
+    play("too narrow to have a height", {{{1, 600}, false, {160, 120}}, {{160, 120}, false, {}}});
 }
 
 }  // namespace

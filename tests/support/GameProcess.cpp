@@ -12,6 +12,7 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -188,6 +189,13 @@ bool GameProcess::spawn(const std::string& workingDir, const std::string& progra
         "SDL_DISKAUDIOFILE=" + audioFile_,
         "LIBGL_ALWAYS_SOFTWARE=1",
     };
+    // A test's own entries take the place of these defaults of the same names.
+    for (const std::string& extra : extraEnvironment) {
+        const std::string name = extra.substr(0, extra.find('=') + 1);
+        ours.erase(std::remove_if(ours.begin(), ours.end(),
+                                  [&](const std::string& e) { return e.rfind(name, 0) == 0; }),
+                   ours.end());
+    }
     ours.insert(ours.end(), extraEnvironment.begin(), extraEnvironment.end());
     std::vector<std::string> environment = gameEnvironment(ours);
     std::vector<char*> envp;
@@ -247,8 +255,6 @@ bool GameProcess::waitForWindow(const std::string& title, Millis timeout) {
     const Window root = DefaultRootWindow(x_);
     if (!pollUntil([&] { return (window_ = findWindow(x_, root, title, pid_)) != 0; }, timeout))
         return false;
-    // Releases are watched for, beside the game (see releaseButton).
-    XSelectInput(x_, window_, ButtonReleaseMask);
     if (managed(x_)) return true;
     XMoveWindow(x_, window_, kWindowLeft, kWindowTop);
     sync();
@@ -299,32 +305,33 @@ void GameProcess::moveMouse(int x, int y) {
     const Geometry where = geometry();
     XTestFakeMotionEvent(x_, DefaultScreen(x_), where.x + x, where.y + y, CurrentTime);
     sync();
-    pointerInWindow_ = x >= 0 && y >= 0 && x < where.width && y < where.height;
 }
 
 void GameProcess::pressButton(Button button) {
     if (!x_) return;
-    pressedInWindow_ = pointerInWindow_;
     XTestFakeButtonEvent(x_, button, True, CurrentTime);
     sync();
 }
 
 void GameProcess::releaseButton(Button button) {
     if (!x_) return;
-    XEvent event;
-    // Releases that came without waiting for (see below): not this one.
-    while (window_ && XCheckTypedWindowEvent(x_, window_, ButtonRelease, &event)) {
-    }
     XTestFakeButtonEvent(x_, button, False, CurrentTime);
     sync();
-    // A window manager may hold the pointer's events back while it looks at a press (to
-    // focus or raise the window it fell on) and let them go later; a pointer moved on
-    // meanwhile would take the release with it. What is sent next waits until the
-    // release has reached the window, at the place it was made: the window that took the
-    // press takes the release.
-    if (!window_ || !pressedInWindow_) return;
-    pollUntil([&] { return XCheckTypedWindowEvent(x_, window_, ButtonRelease, &event) != 0; },
-              Millis(2000));
+    // A window manager may freeze the pointer while it looks at a press (to focus or raise
+    // the window it fell on) and let the events go later; a pointer moved on meanwhile
+    // would take the release with it. What is sent next waits until the server has let
+    // the release through: until then the button still shows as held.
+    const unsigned int held = Button1Mask << (button - 1);
+    pollUntil(
+        [&] {
+            Window root = 0, child = 0;
+            int rootX = 0, rootY = 0, x = 0, y = 0;
+            unsigned int state = 0;
+            return !XQueryPointer(x_, DefaultRootWindow(x_), &root, &child, &rootX, &rootY, &x, &y,
+                                  &state) ||
+                   !(state & held);
+        },
+        Millis(2000));
 }
 
 void GameProcess::click(int x, int y, Button button) {
@@ -387,7 +394,7 @@ void GameProcess::maximise() {
 
 int GameProcess::countConfigureEvents(Millis during) {
     if (!x_ || !window_) return 0;
-    XSelectInput(x_, window_, ButtonReleaseMask | StructureNotifyMask);
+    XSelectInput(x_, window_, StructureNotifyMask);
     sync();
     int count = 0;
     const auto deadline = std::chrono::steady_clock::now() + during;
@@ -402,7 +409,7 @@ int GameProcess::countConfigureEvents(Millis during) {
         pollfd connection{ConnectionNumber(x_), POLLIN, 0};
         if (left.count() > 0) poll(&connection, 1, static_cast<int>(left.count()));
     }
-    XSelectInput(x_, window_, ButtonReleaseMask);
+    XSelectInput(x_, window_, NoEventMask);
     sync();
     return count;
 }

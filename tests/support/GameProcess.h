@@ -58,7 +58,8 @@ public:
     // on failure.
     bool start(const std::string& workingDir, const std::string& program = TATTLEWICK_BINARY);
     // NAME=value entries that start() puts in the game's environment besides its own, such
-    // as a preloaded probe (support/FrameProbeReader.h). Set before start().
+    // as a preloaded probe (support/FrameProbeReader.h), or in place of its own of the same
+    // name, such as another SDL_AUDIODRIVER. Set before start().
     std::vector<std::string> extraEnvironment;
     // Arguments start() passes to `program` after its name; the game takes none, but
     // another way in may, such as `make run`. Set before start().
@@ -163,9 +164,6 @@ private:
     WindowManager windowManager_;
     std::string displayName_;
     _XDisplay* x_ = nullptr;  // our own connection to display_, closed by the destructor
-    // Where the pointer was last put, and where the last press was made: in the window or not.
-    bool pointerInWindow_ = false;
-    bool pressedInWindow_ = false;
     unsigned long window_ = 0;  // the game's window, once found
     pid_t pid_ = -1;
     std::chrono::steady_clock::time_point forkTime_;

@@ -19,7 +19,8 @@ WindowPoint PlaneInWindow::at(float x, float y) const {
 
 WindowPoint PlaneInWindow::row(float columnX, int rowIndex) const {
     const WindowPoint p = panelRowPoint(columnX, rowIndex);
-    return at(static_cast<float>(p.x - kPlaneWidth / 2), static_cast<float>(kPlaneHeight / 2 - p.y));
+    return at(static_cast<float>(p.x - kPlaneWidth / 2),
+              static_cast<float>(kPlaneHeight / 2 - p.y));
 }
 
 Screenshot PlaneInWindow::planeOf(const Screenshot& window) const {
@@ -28,7 +29,8 @@ Screenshot PlaneInWindow::planeOf(const Screenshot& window) const {
     rgb.reserve(static_cast<size_t>(kPlaneWidth) * kPlaneHeight * 3);
     for (int y = 0; y < kPlaneHeight; ++y)
         for (int x = 0; x < kPlaneWidth; ++x) {
-            const Rgb c = window.pixel(left + x * width / kPlaneWidth, top + y * height / kPlaneHeight);
+            const Rgb c =
+                window.pixel(left + x * width / kPlaneWidth, top + y * height / kPlaneHeight);
             rgb.insert(rgb.end(), {static_cast<unsigned char>(c.r), static_cast<unsigned char>(c.g),
                                    static_cast<unsigned char>(c.b)});
         }
