@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what Tattlewick needs and this machine lacks, by sets:
 #   scripts/setup.sh          to play: the build tools and the game's libraries (make run)
-#   scripts/setup.sh test     the play set plus GoogleTest, XTest and Xvfb (make test)
+#   scripts/setup.sh test     the play set plus GoogleTest, XTest, Xvfb and the window
+#                             managers the desktop tests run the game under (make test)
 #   scripts/setup.sh assets   the tools that remake the art, sounds and font (make assets)
 #   scripts/setup.sh lint     clang-format, for scripts/check-format.sh
 #   scripts/setup.sh package  the play set plus the tools that make and check the .deb
@@ -36,8 +37,8 @@ for set in "$@"; do
   case "$set" in
     play) ;;
     test)
-      packages+=(libgtest-dev libxtst-dev xvfb xauth)
-      commands+=(Xvfb xauth)
+      packages+=(libgtest-dev libxtst-dev xvfb xauth openbox i3-wm ratpoison)
+      commands+=(Xvfb xauth openbox i3 ratpoison)
       modules+=(gtest xtst)
       ;;
     assets)
