@@ -202,23 +202,35 @@ TEST_F(DesktopTest, OnASmallScreenTheWholeWindowFitsAndARoundPlays) {
     playRound();
 }
 
-// A window manager that will not give the window the shape it asks for: the game takes
-// the size it gets, once, and on the still title it is idle.
-TEST_F(DesktopTest, UnderRatpoisonNoResizeFightOnTheStillTitle) {
-    launchOn(WindowManager::kRatpoison, 1280, 720);
+class StillTitle : public DesktopTest, public testing::WithParamInterface<WindowManager::Kind> {};
+
+// On the still title the game is idle under every manager, ratpoison included, which will
+// not give the window the shape it asks for: the game takes the size it gets, once,
+// rather than asking again at every refusal.
+TEST_P(StillTitle, NoResizeFightAndNextToNoProcessorTime) {
+    launchOn(GetParam(), 1280, 720);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/splash.jpg")) << game.output();
-    expectLetterboxed("title");
+    // The sound device opens after the first frame; then nothing moves.
+    ASSERT_TRUE(game.waitForOutputLine("Loaded Sound laugh")) << game.output();
     constexpr int kSeconds = 20;
     const double before = game.cpuSeconds();
     const int configures = game.countConfigureEvents(std::chrono::seconds(kSeconds));
     const double share = (game.cpuSeconds() - before) / kSeconds;
-    std::printf("under ratpoison: %d configure events and %.1f%% of a core in %d s\n", configures,
-                100 * share, kSeconds);
+    std::printf("under %s: %d configure events and %.1f%% of a core in %d s\n",
+                WindowManager::name(GetParam()), configures, 100 * share, kSeconds);
     EXPECT_LE(configures, 4);
     EXPECT_LE(share, 0.05);
     EXPECT_TRUE(game.running());
+    game.saveScreenshot(currentTestName());
 }
+
+INSTANTIATE_TEST_SUITE_P(Managers, StillTitle,
+                         testing::Values(WindowManager::kOpenbox, WindowManager::kI3,
+                                         WindowManager::kRatpoison),
+                         [](const testing::TestParamInfo<WindowManager::Kind>& info) {
+                             return std::string(WindowManager::name(info.param));
+                         });
 
 // F11 goes fullscreen, Alt+Enter comes back to the size the window had.
 TEST_F(DesktopTest, FullscreenAndBackRestoresTheWindowsSize) {

@@ -37,7 +37,8 @@ TEST_F(LiveScreenRound, MMutesAndUnmutesAllSound) {
 
     const auto pressed = std::chrono::steady_clock::now();
     game.key(XK_m);
-    ASSERT_TRUE(game.waitForScreen(noticeShows)) << game.saveScreenshot(currentTestName() + "-no-notice");
+    ASSERT_TRUE(game.waitForScreen(noticeShows))
+        << game.saveScreenshot(currentTestName() + "-no-notice");
     game.saveScreenshot(currentTestName() + "-sound-off");
     // A tenth of a second for what the device had mixed before the key.
     const long muted = audioSize() + kAudioBytesPerSecond / 10;
@@ -64,16 +65,16 @@ TEST_F(GameTest, WithoutASoundDeviceMDoesNothing) {
                           GameProcess::kPatience))
         << game.output();
     Screenshot splash;
-    ASSERT_TRUE(game.waitForScreen([](const Screenshot& s) { return !noticeShows(s) && isLight(s.centre()); },
-                                   GameProcess::kPatience, &splash));
+    ASSERT_TRUE(game.waitForScreen(
+        [](const Screenshot& s) { return !noticeShows(s) && isLight(s.centre()); },
+        GameProcess::kPatience, &splash));
     game.key(XK_m);
     // The click queues behind the key: the first frame of the instructions comes after the
     // game handled both.
     game.click(400, 300);
     ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/instructions.jpg"));
-    ASSERT_TRUE(game.waitForScreen([&](const Screenshot& s) {
-        return differingShare(s, splash) > 0.2;
-    }));
+    ASSERT_TRUE(
+        game.waitForScreen([&](const Screenshot& s) { return differingShare(s, splash) > 0.2; }));
     EXPECT_FALSE(noticeShows(game.screenshot())) << game.saveScreenshot(currentTestName());
     EXPECT_TRUE(game.running());
 }
