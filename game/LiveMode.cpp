@@ -34,6 +34,7 @@ bool LiveMode::enter(State*) {
     runningInterval.reset();
     pendingInterval.reset();
     currentRumor = -1;
+    pressDealtRound = false;
     nextTurn();
     phase = Phase::Conversation;
     panel.makeRows(cast);
@@ -126,8 +127,13 @@ void LiveMode::finishRound() {
     requestRedraw();
 }
 
-void LiveMode::mouse(int button, int, int x, int y) {
+void LiveMode::mouse(int button, int state, int x, int y) {
     if (button != kLeftButton) return;
+    if (pressDealtRound) {
+        pressDealtRound = false;
+        // The rest of the click that dealt this round.
+        if (state == kButtonUp) return;
+    }
     // A click may open or close the panel, choose a row or start the verdict.
     requestRedraw();
     const Point3 p = windowToLogical(x, y);
@@ -155,6 +161,7 @@ void LiveMode::mouse(int button, int, int x, int y) {
         break;
     case Phase::RoundOver:
         switchState(this);
+        pressDealtRound = state != kButtonUp;
         break;
     }
 }
