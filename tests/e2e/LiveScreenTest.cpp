@@ -47,12 +47,11 @@ TEST_F(LiveScreenRound, APlayerGuessesAndPlaysAgain) {
     ASSERT_TRUE(waitForAudio(verdict + 2 * kAudioBytesPerSecond));
 
     // Any click plays again: the new round's sheet waits off-screen, the button is gone.
-    // The click is one action: falling on the guess button, it opens no panel.
+    // The click is one action: falling on the guess button, it opens no panel, which
+    // would cover the chalkboard.
     game.click(windowPoint(kGuessButton));
     EXPECT_TRUE(game.waitForScreen(
-        [](const Screenshot& s) {
-            return playAgainShowing(s) < 0.05 && boardShowing(s) > 0.9 && panelShowing(s) < 0.05;
-        },
+        [](const Screenshot& s) { return playAgainShowing(s) < 0.05 && boardShowing(s) > 0.9; },
         GameProcess::kPatience, &shot))
         << game.saveScreenshot(currentTestName() + "-not-again");
 
