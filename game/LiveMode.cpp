@@ -89,9 +89,11 @@ void LiveMode::idle() {
     // The animations move only the sheet and its text; most of a turn both stand still.
     const SpriteLook sheetBefore = sheet.look();
     const SpriteLook textBefore = conversationText ? conversationText->look() : SpriteLook{};
-    if (runningInterval) runningInterval->step(frameDelta);
-    if (pendingInterval) runningInterval = std::move(pendingInterval);
-    if (currentRumor != -1) countDownRumors(rumors, frameDelta);
+    for (int step = 0; step < frameSteps; ++step) {
+        if (runningInterval) runningInterval->step(frameDelta);
+        if (pendingInterval) runningInterval = std::move(pendingInterval);
+        if (currentRumor != -1) countDownRumors(rumors, frameDelta);
+    }
     if (sheet.look() != sheetBefore || (conversationText && conversationText->look() != textBefore))
         requestRedraw();
 }

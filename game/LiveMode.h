@@ -32,8 +32,8 @@ public:
     // Stops the sounds and drops the round's text, rumors, animations and panel rows.
     bool leave(State* next) override;
     void display() override;
-    // Steps the running animation by this tick's frameDelta and counts the rumors down,
-    // while the conversation or the verdict runs.
+    // Steps the running animation by frameDelta and counts the rumors down, frameSteps
+    // times, while the conversation or the verdict runs.
     void idle() override;
     // A click is one action: when its press deals a new round, its release is left out.
     void mouse(int button, int state, int x, int y) override;

@@ -42,7 +42,7 @@ void onDisplay() {
 void onIdle() {
     SignalExit::endIfSignalled();
     if (!waitForFrameTick()) return;
-    updateFrameClock();
+    updateFrameClock(frameRate());
     trimHeapNowAndThen(elapsedSeconds);
     if (currentState) currentState->idle();
     // A screen where nothing moved keeps its last frame.
