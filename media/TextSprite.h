@@ -20,7 +20,7 @@ public:
 
     // font is shared, not owned; it must outlive the sprite.
     explicit TextSprite(Font* font);
-    // Deletes the text's display list, if one was made.
+    // Deletes the text's display list, if one was made and its context is still current.
     ~TextSprite() override;
     // The display list is the sprite's own: not to be shared by a copy.
     TextSprite(const TextSprite&) = delete;
