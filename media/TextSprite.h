@@ -30,7 +30,7 @@ public:
     // empty lines, a final newline gives no empty last line. A null format clears it.
     void setText(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-    // Leaves lighting, texturing, depth test, blending, the list base, the matrix mode,
+    // Leaves lighting, texturing, depth test, blending, the matrix mode,
     // the current colour and the matrix stacks as it found them.
     void draw() override;
 

@@ -30,8 +30,7 @@ TEST_F(GlContextTest, NoGlCallIsMadeWithoutAContextFromStartToTheCloseBox) {
     ASSERT_FALSE(HasFatalFailure());
     game.closeWindow();
     EXPECT_EQ(game.waitForExit(), std::optional<int>(0)) << game.output();
-    EXPECT_EQ(game.output().find("without a current context"), std::string::npos)
-        << game.output();
+    EXPECT_EQ(game.output().find("without a current context"), std::string::npos) << game.output();
 }
 
 }  // namespace
