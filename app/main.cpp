@@ -25,8 +25,12 @@ int main(int argc, char** argv) {
     activeView = &view;
 
     defaultFont = new Font("./comic.ttf", 32);
-    // The sound device opens while the player looks at the splash, not before it shows.
-    afterFirstFrame = [] { liveMode.ensureSounds(); };
+    // The refresh rate is read and the sound device opens while the player looks at the
+    // splash, not before it shows.
+    afterFirstFrame = [] {
+        followRefreshRate();
+        liveMode.ensureSounds();
+    };
     registerCallbacks();
     switchState(&startState);
     setFixedRenderState();
