@@ -1,16 +1,12 @@
 #include "anim/Parallel.h"
 
-#include <cstdarg>
-
-Parallel::Parallel(Interval* first, ...) : Interval(0, 1) {
-    va_list more;
-    va_start(more, first);
-    for (Interval* child = first; child; child = va_arg(more, Interval*)) {
+Parallel::Parallel(std::initializer_list<Interval*> list) : Interval(0, 1) {
+    for (Interval* child : list) {
+        if (!child) break;
         children.emplace_back(child);
         float length = child->playLength();
         if (length > duration) duration = length;
     }
-    va_end(more);
 }
 
 Parallel::~Parallel() {

@@ -2,7 +2,9 @@
 
 #include "anim/Interval.h"
 
+#include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // Runs its children side by side, each stepped by the whole dt, until its own clock passes
@@ -10,11 +12,16 @@
 // longest one receives its final step and writes its end value.
 class Parallel : public Interval {
 public:
-    // The children as Interval pointers, ended by a null pointer; none may be null or
-    // belong to another container. The parallel owns them from now on. Each is read as an
-    // Interval*, which holds for every interval class because each has Interval as its
-    // one and only base.
-    explicit Parallel(Interval* first, ...);
+    // The children, as pointers to intervals of any class, ended by a null pointer; none
+    // may belong to another container, and nothing after the null is read. The parallel
+    // owns them from now on. Each is converted to Interval* by the compiler, so anything
+    // else is refused when it builds.
+    template <
+        class... Children,
+        class = std::enable_if_t<std::conjunction_v<std::is_convertible<Children, Interval*>...>>>
+    explicit Parallel(Children... children)
+        : Parallel(std::initializer_list<Interval*>{children...}) {}
+    explicit Parallel(std::initializer_list<Interval*> children);
     // Deletes the children in order; finishes nothing, so no call is made.
     ~Parallel() override;
 

@@ -1,15 +1,11 @@
 #include "anim/Sequence.h"
 
-#include <cstdarg>
-
-Sequence::Sequence(Interval* first, ...) : Interval(0, 1), current(0) {
-    va_list more;
-    va_start(more, first);
-    for (Interval* child = first; child; child = va_arg(more, Interval*)) {
+Sequence::Sequence(std::initializer_list<Interval*> list) : Interval(0, 1), current(0) {
+    for (Interval* child : list) {
+        if (!child) break;
         children.emplace_back(child);
         duration = duration + child->playLength();
     }
-    va_end(more);
 }
 
 Sequence::~Sequence() {

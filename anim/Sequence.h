@@ -2,7 +2,9 @@
 
 #include "anim/Interval.h"
 
+#include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // Runs its children one after another. When a child ends part-way through a step, the
@@ -14,11 +16,16 @@
 // land on their end values.
 class Sequence : public Interval {
 public:
-    // The children as Interval pointers in running order, ended by a null pointer; none
-    // may be null or belong to another container. The sequence owns them from now on.
-    // Each is read as an Interval*, which holds for every interval class because each
-    // has Interval as its one and only base.
-    explicit Sequence(Interval* first, ...);
+    // The children in running order, as pointers to intervals of any class, ended by a
+    // null pointer; none may belong to another container, and nothing after the null is
+    // read. The sequence owns them from now on. Each is converted to Interval* by the
+    // compiler, so anything else is refused when it builds.
+    template <
+        class... Children,
+        class = std::enable_if_t<std::conjunction_v<std::is_convertible<Children, Interval*>...>>>
+    explicit Sequence(Children... children)
+        : Sequence(std::initializer_list<Interval*>{children...}) {}
+    explicit Sequence(std::initializer_list<Interval*> children);
     // Deletes the children in running order; finishes nothing, so no call is made.
     ~Sequence() override;
 

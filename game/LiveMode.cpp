@@ -34,6 +34,7 @@ bool LiveMode::enter(State*) {
     runningInterval.reset();
     pendingInterval.reset();
     currentRumor = -1;
+    pressDealtRound = false;
     nextTurn();
     phase = Phase::Conversation;
     panel.makeRows(cast);
@@ -88,9 +89,11 @@ void LiveMode::idle() {
     // The animations move only the sheet and its text; most of a turn both stand still.
     const SpriteLook sheetBefore = sheet.look();
     const SpriteLook textBefore = conversationText ? conversationText->look() : SpriteLook{};
-    if (runningInterval) runningInterval->step(frameDelta);
-    if (pendingInterval) runningInterval = std::move(pendingInterval);
-    if (currentRumor != -1) countDownRumors(rumors, frameDelta);
+    for (int step = 0; step < frameSteps; ++step) {
+        if (runningInterval) runningInterval->step(frameDelta);
+        if (pendingInterval) runningInterval = std::move(pendingInterval);
+        if (currentRumor != -1) countDownRumors(rumors, frameDelta);
+    }
     if (sheet.look() != sheetBefore || (conversationText && conversationText->look() != textBefore))
         requestRedraw();
 }
@@ -126,8 +129,13 @@ void LiveMode::finishRound() {
     requestRedraw();
 }
 
-void LiveMode::mouse(int button, int, int x, int y) {
+void LiveMode::mouse(int button, int state, int x, int y) {
     if (button != kLeftButton) return;
+    if (pressDealtRound) {
+        pressDealtRound = false;
+        // The rest of the click that dealt this round.
+        if (state == kButtonUp) return;
+    }
     // A click may open or close the panel, choose a row or start the verdict.
     requestRedraw();
     const Point3 p = windowToLogical(x, y);
@@ -155,6 +163,7 @@ void LiveMode::mouse(int button, int, int x, int y) {
         break;
     case Phase::RoundOver:
         switchState(this);
+        pressDealtRound = state != kButtonUp;
         break;
     }
 }

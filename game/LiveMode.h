@@ -32,9 +32,10 @@ public:
     // Stops the sounds and drops the round's text, rumors, animations and panel rows.
     bool leave(State* next) override;
     void display() override;
-    // Steps the running animation by this tick's frameDelta and counts the rumors down,
-    // while the conversation or the verdict runs.
+    // Steps the running animation by frameDelta and counts the rumors down, frameSteps
+    // times, while the conversation or the verdict runs.
     void idle() override;
+    // A click is one action: when its press deals a new round, its release is left out.
     void mouse(int button, int state, int x, int y) override;
     // Dragging highlights like plain motion.
     void motion(int x, int y) override;
@@ -74,6 +75,9 @@ private:
     void layOut();
     void showVerdict();
 
+    // Whether the press of a click dealt this round, so that its release is not the
+    // round's to handle.
+    bool pressDealtRound = false;
     // Whether openSounds ran; ensureSounds opens them only once.
     bool soundsOpened = false;
 };

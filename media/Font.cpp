@@ -38,8 +38,9 @@ constexpr int kLargestGlyphInSizes = 4;
 // The size in pixels from which every letter of a good font shows some ink.
 constexpr int kSmallestInkedLetter = 8;
 
-// What building one glyph found.
-enum class Glyph { Failed, TooLarge, Blank, Inked };
+// What building one glyph found. Unrendered: FreeType loaded its outline but could not
+// turn it into a bitmap.
+enum class Glyph { Failed, TooLarge, Unrendered, Blank, Inked };
 
 // True when any coverage byte of the bitmap is set.
 bool hasInk(const FT_Bitmap& bitmap) {
@@ -51,7 +52,8 @@ bool hasInk(const FT_Bitmap& bitmap) {
 
 // One character rendered by FreeType, waiting for its place in the atlas.
 struct Rendered {
-    // A bitmap glyph, owned; null where the code failed or its glyph is too large.
+    // A bitmap glyph, owned; null where the code failed, its glyph is too large or it
+    // could not be rendered.
     FT_Glyph glyph = nullptr;
     Glyph found = Glyph::Failed;
     // Pen advance in whole pixels.
@@ -82,7 +84,13 @@ Rendered renderGlyph(FT_Face face, unsigned char code, int largestSide) {
         r.found = Glyph::TooLarge;
         return r;
     }
-    FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1);
+    // On failure the glyph is left as it was, an outline, which must not be read as a
+    // bitmap.
+    if (FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, 1) != 0) {
+        FT_Done_Glyph(glyph);
+        r.found = Glyph::Unrendered;
+        return r;
+    }
     r.glyph = glyph;
     r.found = hasInk(r.bitmapGlyph()->bitmap) ? Glyph::Inked : Glyph::Blank;
     // 26.6 fixed point to whole pixels, rounded down.
@@ -207,6 +215,7 @@ Font::Font(const char* path, int requested)
     const int largestSide = kLargestGlyphInSizes * std::max(pixels, kSmallestInkedLetter);
     Rendered glyphs[kGlyphCount];
     int tooLarge = 0;
+    int unrendered = 0;
     int blankLetters = 0;
     int letters = 0;
     int widest = 0;
@@ -214,6 +223,7 @@ Font::Font(const char* path, int requested)
         glyphs[code] = renderGlyph(face, static_cast<unsigned char>(code), largestSide);
         widest = std::max(widest, glyphs[code].width());
         if (glyphs[code].found == Glyph::TooLarge) ++tooLarge;
+        if (glyphs[code].found == Glyph::Unrendered) ++unrendered;
         if (!isPlainLetter(code)) continue;
         ++letters;
         if (glyphs[code].found != Glyph::Inked) ++blankLetters;
@@ -227,7 +237,7 @@ Font::Font(const char* path, int requested)
     const int height = std::min<int>(mostSide, packGlyphs(glyphs, cells, width, mostSide));
     uploadAtlas(glyphs, cells, atlas, width, height);
     for (int code = 0; code < kGlyphCount; ++code) {
-        if (glyphs[code].found == Glyph::Failed || glyphs[code].found == Glyph::TooLarge) continue;
+        if (!glyphs[code].glyph) continue;
         cells[code].left = glyphs[code].bitmapGlyph()->left;
         cells[code].top = glyphs[code].bitmapGlyph()->top;
         cells[code].advance = static_cast<int>(glyphs[code].advance);
@@ -241,6 +251,11 @@ Font::Font(const char* path, int requested)
     if (tooLarge > 0) {
         report("Font ", path,
                " is damaged: its letters are too large to draw, so text may not show");
+    } else if (unrendered > 0) {
+        const std::string count = std::to_string(unrendered) + " of its " +
+                                  std::to_string(kGlyphCount) +
+                                  " characters can't be rendered, so text may not show";
+        report("Font ", path, (" is damaged: " + count).c_str());
     } else if (blankLetters > 0 && pixels >= kSmallestInkedLetter) {
         const std::string count = std::to_string(blankLetters) + " of the " +
                                   std::to_string(letters) +

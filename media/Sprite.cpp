@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "media/CurrentContext.h"
 #include "media/Texture.h"
 #include "media/TextureCache.h"
 
@@ -49,7 +50,7 @@ Sprite::Sprite()
       texMatrix(false),
       texture(nullptr),
       displayList(0) {
-    if (unitQuadList == 0) buildUnitQuad();
+    if (unitQuadList == 0 && glContextCurrent()) buildUnitQuad();
     displayList = unitQuadList;
 }
 

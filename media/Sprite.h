@@ -10,7 +10,8 @@ struct Texture;
 // All positions and sizes are logical units (the 800 by 600 plane, origin at the centre).
 class Sprite {
 public:
-    // Needs a current GL context the first time, to build the shared unit quad.
+    // Builds the shared unit quad the first time a GL context is current; a sprite built
+    // before that (a static screen's) draws nothing until a fresh one is assigned to it.
     Sprite();
     // Virtual: a TextSprite destroyed through a Sprite pointer frees its own fields too.
     virtual ~Sprite();
@@ -55,7 +56,8 @@ public:
     unsigned int displayList;
 };
 
-// The unit quad's display list, shared by every sprite; 0 until first built.
+// The unit quad's display list, shared by every sprite; 0 until first built. Never
+// deleted: it goes with the context.
 extern unsigned int unitQuadList;
 // GL name of the texture beginDraw last bound; -1 when it last left texturing off.
 extern int lastBoundTexture;

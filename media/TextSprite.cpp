@@ -6,12 +6,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "media/CurrentContext.h"
 #include "media/Font.h"
 
 TextSprite::TextSprite(Font* font) : font(font) {}
 
 TextSprite::~TextSprite() {
-    if (textList != 0) glDeleteLists(textList, 1);
+    // Once the window has closed, the list went with its context.
+    if (textList != 0 && glContextCurrent()) glDeleteLists(textList, 1);
 }
 
 void TextSprite::compileText() {

@@ -20,7 +20,7 @@ public:
 
     // font is shared, not owned; it must outlive the sprite.
     explicit TextSprite(Font* font);
-    // Deletes the text's display list, if one was made.
+    // Deletes the text's display list, if one was made and its context is still current.
     ~TextSprite() override;
     // The display list is the sprite's own: not to be shared by a copy.
     TextSprite(const TextSprite&) = delete;
@@ -30,7 +30,7 @@ public:
     // empty lines, a final newline gives no empty last line. A null format clears it.
     void setText(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-    // Leaves lighting, texturing, depth test, blending, the list base, the matrix mode,
+    // Leaves lighting, texturing, depth test, blending, the matrix mode,
     // the current colour and the matrix stacks as it found them.
     void draw() override;
 

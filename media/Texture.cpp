@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -27,14 +28,25 @@ constexpr int kErrorsDrained = 32;
 using Bytes = std::vector<unsigned char>;
 
 // Reads the whole file; false when it can't be opened or read. `fileSize` receives its
-// size, and a file larger than Texture::kLargestFile is left unread (false).
-bool readFile(const char* path, Bytes& bytes, long& fileSize) {
+// size in bytes (-1 when unknown), and a file larger than Texture::kLargestFile is left
+// unread (false). `notAFile` is set to what the path names instead where it names
+// something other than a plain file ("a folder", say), which a stream would open and
+// measure as if it were one; it stays null otherwise.
+bool readFile(const char* path, Bytes& bytes, std::int64_t& fileSize, const char*& notAFile) {
     fileSize = -1;
+    notAFile = nullptr;
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (std::filesystem::is_directory(status))
+        notAFile = "a folder";
+    else if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        notAFile = "a device or a pipe";
+    if (notAFile) return false;
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return false;
     const std::streamoff size = in.tellg();
     if (size < 0) return false;
-    fileSize = static_cast<long>(size);
+    fileSize = static_cast<std::int64_t>(size);
     if (fileSize > Texture::kLargestFile) return false;
     bytes.resize(static_cast<size_t>(size));
     in.seekg(0);
@@ -234,9 +246,13 @@ bool decode(PictureType type, const Bytes& data, const std::function<PictureSize
 
 GLuint Texture::load(const char* path) {
     Bytes data;
-    long fileSize = 0;
-    if (!readFile(path, data, fileSize)) {
-        if (fileSize > kLargestFile) {
+    std::int64_t fileSize = 0;
+    const char* notAFile = nullptr;
+    if (!readFile(path, data, fileSize, notAFile)) {
+        if (notAFile) {
+            const std::string why = ": it is " + std::string(notAFile) + ", not a file";
+            report("Couldn't load texture ", path, why.c_str());
+        } else if (fileSize > kLargestFile) {
             const std::string why = ": the file is " + std::to_string(fileSize >> 20) +
                                     " MiB, too large a picture (the most is " +
                                     std::to_string(kLargestFile >> 20) + " MiB)";

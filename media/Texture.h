@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include <cstdint>
+
 #include "media/PictureSize.h"
 
 // One image file turned into a GL texture. Made by getTexture, shared by every sprite
@@ -19,7 +21,7 @@ struct Texture {
     static constexpr long kMostSide = 8192;
     static constexpr long kMostPixels = kMostSide * kMostSide;
     // The largest picture file read, in bytes; a larger one is refused unread.
-    static constexpr long kLargestFile = 64L * 1024 * 1024;
+    static constexpr std::int64_t kLargestFile = 64LL * 1024 * 1024;
 
     // Loads path into a new GL texture, top row first. The file's content (its first
     // bytes), not its name, says whether it is a PNG or a JPEG; anything else is refused.

@@ -57,7 +57,7 @@ void onDisplay() {
 void onIdle() {
     SignalExit::endIfSignalled();
     if (!waitForFrameTick()) return;
-    updateFrameClock();
+    updateFrameClock(frameRate());
     trimHeapNowAndThen(elapsedSeconds);
     if (currentState) currentState->idle();
     if (muteSwitch) muteSwitch->idle();

@@ -2,6 +2,7 @@
 
 #include <GL/glut.h>
 
+#include <cmath>
 #include <ctime>
 
 namespace {
@@ -32,7 +33,7 @@ bool (*queryCounterFrequency)(std::int64_t*) = monotonicFrequency;
 bool (*queryCounter)(std::int64_t*) = monotonicCounter;
 int (*elapsedMillis)() = glutMillis;
 
-void updateFrameClock() {
+void updateFrameClock(int frameRate) {
     if (lastMillis == 0) {
         if (queryCounterFrequency(&counterFrequency))
             queryCounter(&lastCounter);
@@ -45,9 +46,8 @@ void updateFrameClock() {
     if (counterFrequency > 0) {
         std::int64_t now = 0;
         queryCounter(&now);
-        const float f = static_cast<float>(counterFrequency);
-        frameDelta = static_cast<float>(now - lastCounter) / f;
-        elapsedSeconds = static_cast<int>(static_cast<float>(now) / f);
+        frameDelta = static_cast<float>(now - lastCounter) / static_cast<float>(counterFrequency);
+        elapsedSeconds = static_cast<int>(now / counterFrequency);
         lastCounter = now;
     } else {
         const int now = elapsedMillis();
@@ -56,5 +56,13 @@ void updateFrameClock() {
         elapsedSeconds = now / 1000;
     }
 
-    if (frameDelta > kFrameDeltaCap) frameDelta = kFrameDeltaCap;
+    frameSteps = 1;
+    if (frameDelta <= kFrameDeltaCap) return;
+    const float ordinaryFrame = 1.5f / static_cast<float>(frameRate);
+    if (frameDelta > ordinaryFrame) {
+        frameDelta = kFrameDeltaCap;
+        return;
+    }
+    frameSteps = static_cast<int>(std::ceil(frameDelta / kFrameDeltaCap));
+    frameDelta = frameDelta / static_cast<float>(frameSteps);
 }

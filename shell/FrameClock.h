@@ -4,9 +4,12 @@
 
 #include "shell/FrameTime.h"
 
-// Called by the idle callback once per tick, before the screen's idle: sets frameDelta
-// and elapsedSeconds.
-void updateFrameClock();
+// Called by the idle callback once per tick, before the screen's idle: sets frameDelta,
+// frameSteps and elapsedSeconds. frameRate: the ticks per second the loop is paced at.
+// A tick at most half a period late is an ordinary frame and moves the game on by all
+// of its time, in steps of at most kFrameDeltaCap; a later one is a stall and moves it
+// on by kFrameDeltaCap.
+void updateFrameClock(int frameRate);
 
 // The clock's sources. By default the high-resolution counter is the system's monotonic
 // clock in nanoseconds and the fallback is GLUT's elapsed milliseconds. They are plain

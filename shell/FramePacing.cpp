@@ -1,13 +1,13 @@
 #include "shell/FramePacing.h"
 
 #include <GL/glx.h>
-#include <X11/extensions/Xrandr.h>
 #include <poll.h>
 
 #include <cstdint>
 #include <ctime>
 
 #include "shell/FramePacer.h"
+#include "shell/MonitorWatch.h"
 #include "shell/RenderState.h"
 
 namespace {
@@ -26,29 +26,32 @@ std::int64_t monotonicNanos() {
     return static_cast<std::int64_t>(now.tv_sec) * kNanosPerSecond + now.tv_nsec;
 }
 
-// The refresh rate XRandR reports for the screen the window is on; 0 when it can't say.
-int refreshRate(Display* display) {
-    int eventBase = 0, errorBase = 0;
-    if (!XRRQueryExtension(display, &eventBase, &errorBase)) return 0;
-    XRRScreenConfiguration* config = XRRGetScreenInfo(display, DefaultRootWindow(display));
-    if (!config) return 0;
-    const int hz = XRRConfigCurrentRate(config);
-    XRRFreeScreenConfigInfo(config);
-    return hz;
+MonitorWatch monitor;
+
+// Paces the loop at `hz`, or at kDefaultFrameRate where that is no rate a display has.
+void setRate(int hz) {
+    const int accepted = hz >= kSlowestRate && hz <= kFastestRate ? hz : kDefaultFrameRate;
+    if (accepted == rate) return;
+    rate = accepted;
+    pacer.setPeriod(kNanosPerSecond / rate);
 }
 
 }  // namespace
 
 void startFramePacing() {
+    if (glXGetCurrentDisplay()) requestVsync();
+}
+
+void followRefreshRate() {
     Display* display = glXGetCurrentDisplay();
-    if (!display) return;
-    requestVsync();
-    const int hz = refreshRate(display);
-    rate = hz >= kSlowestRate && hz <= kFastestRate ? hz : kDefaultFrameRate;
-    pacer.setPeriod(kNanosPerSecond / rate);
+    const GLXDrawable window = glXGetCurrentDrawable();
+    if (!display || !window || !monitor.start(DisplayString(display), window)) return;
+    setRate(monitor.refreshRate());
 }
 
 bool waitForFrameTick() {
+    // A new rate starts its schedule at once: the tick below is due.
+    if (monitor.takeNotices()) setRate(monitor.refreshRate());
     std::int64_t now = monotonicNanos();
     if (pacer.tickDue(now)) return true;
     Display* display = glXGetCurrentDisplay();
@@ -58,9 +61,12 @@ bool waitForFrameTick() {
     const std::int64_t wait = pacer.timeToDeadline(now);
     const timespec timeout{static_cast<time_t>(wait / kNanosPerSecond),
                            static_cast<long>(wait % kNanosPerSecond)};
-    pollfd connection{display ? ConnectionNumber(display) : -1, POLLIN, 0};
+    // GLUT's connection, then the monitor watch's; a missing one is skipped by poll.
+    pollfd connections[] = {{display ? ConnectionNumber(display) : -1, POLLIN, 0},
+                            {monitor.fileDescriptor(), POLLIN, 0}};
     // Returns early for events and for signals; SignalExit's check then runs next idle.
-    ppoll(&connection, display ? 1 : 0, &timeout, nullptr);
+    ppoll(connections, 2, &timeout, nullptr);
+    if (connections[1].revents & POLLIN) return false;
     now = monotonicNanos();
     return pacer.tickDue(now);
 }

@@ -7,9 +7,15 @@
 // Frames per second where the display does not tell its refresh rate.
 constexpr int kDefaultFrameRate = 60;
 
-// Asks for vsync and reads the display's refresh rate; main calls it once the window
-// exists. Until then the loop ticks at kDefaultFrameRate.
+// Asks for vsync; main calls it once the window exists. The loop ticks at
+// kDefaultFrameRate until followRefreshRate has read the display's rate.
 void startFramePacing();
+
+// From now on, ticks at the refresh rate of the monitor that shows most of the window,
+// and follows it when the window moves to another monitor or a monitor's mode changes;
+// kDefaultFrameRate where the window system does not tell a rate. Called once the first
+// frame is shown: asking the window system takes time the first frame need not wait for.
+void followRefreshRate();
 
 // Called first by the idle callback. Waits until the next tick's deadline, or until the
 // window system has events for the game, whichever comes first. True when the tick is

@@ -1,4 +1,5 @@
 #include "shell/FrameTime.h"
 
 float frameDelta = 0;
+int frameSteps = 1;
 int elapsedSeconds = 0;

@@ -39,7 +39,7 @@ check() {
   done < "$file"
 }
 
-media_system='GL/gl\.h|png\.h|jpeglib\.h|ft2build\.h|SDL2/[A-Za-z_]+\.h|dlfcn\.h'
+media_system='GL/(gl|glx)\.h|png\.h|jpeglib\.h|ft2build\.h|SDL2/[A-Za-z_]+\.h|dlfcn\.h'
 shell_system='GL/(gl|glut|freeglut|glx)\.h|X11/(extensions/)?[A-Za-z0-9_]+\.h|poll\.h'
 
 # Every source file on disk, new ones included; no git needed.

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -177,6 +178,33 @@ TEST(SequenceTest, LengthIsTheSumOfTheChildrenAtTheirRates) {
     EXPECT_EQ(sequence.current, 0);
     EXPECT_EQ(sequence.playsLeft, 1);
     delete stray;
+}
+
+// An interval class whose Interval part does not start its object: the containers must
+// convert such a pointer, not read its address back as an Interval's.
+struct Labelled {
+    virtual ~Labelled() = default;
+    const char* label = "labelled";
+};
+struct LabelledWait : Labelled, Interval {
+    explicit LabelledWait(float seconds) : Interval(seconds, 1) {}
+};
+
+// Anything but a pointer to an interval is refused when the tree is built.
+static_assert(!std::is_constructible_v<Sequence, Interval*, int, std::nullptr_t>);
+static_assert(!std::is_constructible_v<Parallel, Interval*, const char*, std::nullptr_t>);
+
+TEST(SequenceTest, ChildrenOfAnyIntervalClassAreTakenAsIntervals) {
+    Targets t;
+    Sequence sequence(new LabelledWait(0.5f), new Parallel(new LabelledWait(1), nullptr),
+                      nextTurn(t), nullptr);
+    EXPECT_EQ(sequence.duration, 1.5f);
+    sequence.start();
+    EXPECT_TRUE(sequence.step(1.25f));
+    EXPECT_EQ(t.log.take(), Events{});
+    EXPECT_TRUE(sequence.step(0.5f));
+    EXPECT_EQ(t.log.take(), Events{call("nextTurn")});
+    EXPECT_TRUE(sequence.done);
 }
 
 TEST(SequenceTest, DeletingARunningTreeFreesEveryIntervalInOrderAndCallsNothing) {

@@ -47,7 +47,9 @@ TEST_F(LiveScreenRound, APlayerGuessesAndPlaysAgain) {
     ASSERT_TRUE(waitForAudio(verdict + 2 * kAudioBytesPerSecond));
 
     // Any click plays again: the new round's sheet waits off-screen, the button is gone.
-    game.click(windowPoint(0, 200));
+    // The click is one action: falling on the guess button, it opens no panel, which
+    // would cover the chalkboard.
+    game.click(windowPoint(kGuessButton));
     EXPECT_TRUE(game.waitForScreen(
         [](const Screenshot& s) { return playAgainShowing(s) < 0.05 && boardShowing(s) > 0.9; },
         GameProcess::kPatience, &shot))

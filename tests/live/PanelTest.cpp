@@ -131,8 +131,9 @@ TEST_F(PanelTest, DuringTheVerdictClicksDoNothing) {
     EXPECT_EQ(live.panel.likedChoice, 2);
 }
 
-// The press deals the new round at once; its release then reaches the new round.
-TEST_F(PanelTest, ARoundOverClickPlaysAgainAndItsReleaseCanOpenThePanel) {
+// The press deals the new round at once; the release of the same click is not the new
+// round's, wherever it falls. The next click is the round's own.
+TEST_F(PanelTest, ARoundOverClickPlaysAgainAndItsReleaseIsPartOfIt) {
     openPanel();
     choose(1, 2);
     clickConfirm();
@@ -146,7 +147,9 @@ TEST_F(PanelTest, ARoundOverClickPlaysAgainAndItsReleaseCanOpenThePanel) {
     EXPECT_NE(live.conversationText.get(), oldText);
     EXPECT_EQ(live.rumors.size(), 1u);
     leftAt(275, -175, 1);
-    EXPECT_EQ(live.phase, Phase::Choosing);
+    EXPECT_EQ(live.phase, Phase::Conversation) << "the release over the guess button";
+    leftAt(275, -175, 1);
+    EXPECT_EQ(live.phase, Phase::Choosing) << "a release of a click of its own";
 }
 
 TEST_F(PanelTest, TheGuessButtonLightsUnderThePointer) {

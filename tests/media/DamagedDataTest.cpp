@@ -294,6 +294,27 @@ TEST_F(DamagedPictureTest, APictureWithASideOverTheLimitIsScaledDownKeepingItsAs
     }
 }
 
+// A folder, or a pipe, where a picture should be is no file at all: said so, and a pipe
+// is not opened, which would wait for a writer that never comes.
+TEST_F(DamagedPictureTest, APathThatIsNoFileIsSaidToBeNone) {
+    const char* folder = lastingPath(damagedFolder() + "/folder.png");
+    ASSERT_TRUE(fs::create_directory(folder));
+    const char* pipe = lastingPath(damagedFolder() + "/pipe.jpg");
+    ASSERT_EQ(0, mkfifo(pipe, 0600));
+    const struct {
+        const char* path;
+        const char* what;
+    } cases[] = {{folder, "a folder"}, {pipe, "a device or a pipe"}};
+    for (const auto& c : cases) {
+        Texture texture;
+        const Said said = capture([&] { texture.load(c.path); });
+        EXPECT_EQ("Couldn't load texture " + std::string(c.path) + ": it is " + c.what +
+                      ", not a file\n",
+                  said.out);
+        EXPECT_EQ(static_cast<GLuint>(-1), texture.id);
+    }
+}
+
 // Scaling keeps every quarter where it was, and averages rather than picks: the texel
 // at a quarter's corner still holds that quarter's colour alone.
 TEST_F(DamagedPictureTest, AScaledPictureStaysUprightAndUnmixed) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/FrameClock.h"
+#include "shell/FramePacing.h"
 
 // Each test case runs in a process of its own, so the clock starts uninitialised.
 namespace {
@@ -25,7 +26,7 @@ TEST(FrameClockTest, CounterDeltasAreCappedOnlyAboveThreeHundredths) {
     elapsedMillis = fakeMillis;
     counterNow = 5'000'000'000;
     millisNow = 7;
-    updateFrameClock();
+    updateFrameClock(kDefaultFrameRate);
     EXPECT_EQ(0.0f, frameDelta) << "the first tick measures two reads of the same instant";
 
     struct Step {
@@ -41,7 +42,7 @@ TEST(FrameClockTest, CounterDeltasAreCappedOnlyAboveThreeHundredths) {
     int lastSeconds = elapsedSeconds;
     for (const Step& s : steps) {
         counterNow += s.nanoseconds;
-        updateFrameClock();
+        updateFrameClock(kDefaultFrameRate);
         EXPECT_FLOAT_EQ(s.expected, frameDelta) << s.nanoseconds << " ns";
         EXPECT_GE(elapsedSeconds, lastSeconds);
         lastSeconds = elapsedSeconds;
@@ -49,25 +50,58 @@ TEST(FrameClockTest, CounterDeltasAreCappedOnlyAboveThreeHundredths) {
     EXPECT_EQ(static_cast<int>(counterNow / 1'000'000'000), elapsedSeconds);
 }
 
+// A display slower than one frame in kFrameDeltaCap: an ordinary frame, or one a little
+// late, moves the game on by all its time in even steps no longer than the cap; a tick
+// later than half a period is a stall, and one capped step.
+TEST(FrameClockTest, FramesOfASlowDisplayAreSteppedThroughWhole) {
+    queryCounterFrequency = fakeFrequency;
+    queryCounter = fakeCounter;
+    counterNow = 1'000'000'000;
+    updateFrameClock(30);
+    const struct {
+        int rate;
+        std::int64_t nanoseconds;
+        int steps;
+        float delta;
+    } ticks[] = {
+        {30, 33'333'333, 2, 0.033333333f / 2},
+        {30, 40'000'000, 2, 0.02f},
+        {30, 50'000'000, 2, 0.025f},
+        {30, 51'000'000, 1, 0.03f},
+        {24, 41'666'667, 2, 0.041666667f / 2},
+        {24, 61'000'000, 3, 0.061f / 3},
+        {24, 500'000'000, 1, 0.03f},
+        {60, 16'666'667, 1, 0.016666667f},
+        {60, 31'000'000, 1, 0.03f},
+        {144, 6'944'444, 1, 0.006944444f},
+    };
+    for (const auto& t : ticks) {
+        counterNow += t.nanoseconds;
+        updateFrameClock(t.rate);
+        EXPECT_EQ(t.steps, frameSteps) << t.rate << " Hz, " << t.nanoseconds << " ns";
+        EXPECT_FLOAT_EQ(t.delta, frameDelta) << t.rate << " Hz, " << t.nanoseconds << " ns";
+    }
+}
+
 TEST(FrameClockTest, WithoutACounterGlutMillisecondsAreUsed) {
     queryCounterFrequency = noCounter;
     queryCounter = fakeCounter;
     elapsedMillis = fakeMillis;
     millisNow = 0;
-    updateFrameClock();  // GLUT still says 0 ms: the set-up runs again next tick
+    updateFrameClock(kDefaultFrameRate);  // GLUT still says 0 ms: the set-up runs again next tick
     millisNow = 1980;
-    updateFrameClock();
+    updateFrameClock(kDefaultFrameRate);
     EXPECT_EQ(0.0f, frameDelta);
     millisNow = 2000;
-    updateFrameClock();
+    updateFrameClock(kDefaultFrameRate);
     EXPECT_FLOAT_EQ(0.02f, frameDelta);
     EXPECT_EQ(2, elapsedSeconds);
     millisNow = 2999;
-    updateFrameClock();
+    updateFrameClock(kDefaultFrameRate);
     EXPECT_FLOAT_EQ(0.03f, frameDelta);
     EXPECT_EQ(2, elapsedSeconds);
     millisNow = 3001;
-    updateFrameClock();
+    updateFrameClock(kDefaultFrameRate);
     EXPECT_FLOAT_EQ(0.002f, frameDelta);
     EXPECT_EQ(3, elapsedSeconds);
 }
