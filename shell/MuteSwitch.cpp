@@ -58,7 +58,7 @@ void MuteSwitch::toggle() {
 
 void MuteSwitch::idle() {
     if (noticeLeft <= 0) return;
-    noticeLeft -= frameDelta;
+    noticeLeft -= frameDelta * static_cast<float>(frameSteps);
     if (noticeLeft > 0) return;
     noticeLeft = 0;
     card.hidden = notice.hidden = true;

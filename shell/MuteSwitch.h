@@ -20,7 +20,8 @@ public:
     // Mutes or unmutes the bank and shows "Sound off" or "Sound on". Does nothing where
     // the game has no sound device: there is nothing to turn off.
     void toggle();
-    // Counts the line's time down by the frame's delta, and takes it away when it is up.
+    // Counts the line's time down by the tick's steps of frame time, and takes it away
+    // when it is up.
     void idle();
     // Draws the line over whatever the screen drew, while it shows.
     void draw();
