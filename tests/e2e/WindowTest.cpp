@@ -28,8 +28,6 @@ TEST_F(SolidStartScreen, ResizeKeepsFourToThreeAndThePictureFillsTheWindow) {
         {1000, 500, 1000, 750},
         {640, 640, 640, 480},
         {1001, 751, 1001, 750},
-        // 1500 by 1125 would not fit the 1280 by 1024 screen.
-        {1500, 400, 1280, 960},
         // Too narrow to have a height: the narrowest window instead.
         {1, 1, 160, 120},
     };
@@ -47,6 +45,12 @@ TEST_F(SolidStartScreen, ResizeKeepsFourToThreeAndThePictureFillsTheWindow) {
             << shot.pixel(0, shot.height() - 1);
     }
     game.saveScreenshot(currentTestName());
+    // 1500 by 1125 would not fit the 1280 by 1024 screen: the largest 4:3 size that does.
+    // (Placed where the test put it, such a window reaches past the screen's right edge,
+    // where X can't read its pixels back.)
+    game.resize(1500, 400);
+    EXPECT_TRUE(game.waitForSize(1280, 960))
+        << "the window is " << game.geometry().width << " by " << game.geometry().height;
     EXPECT_TRUE(game.running());
     EXPECT_EQ(std::string::npos, game.output().find("X error")) << game.output();
 }
