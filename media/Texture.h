@@ -30,8 +30,9 @@ struct Texture {
 
     // All bits set (-1) while the image has not loaded.
     GLuint id = static_cast<GLuint>(-1);
-    // Lookups that returned this record; never decreases. Nothing in the game reads it:
-    // kept because the texture cache's description has every record count its lookups.
+    // Lookups that returned this record; never decreases. Nothing in the game acts on it:
+    // it is the cache's account of how often each picture is asked for (a hovered button
+    // asks again on every mouse move).
     int refCount = 1;
     // The caller's path text, set only once the load succeeded; not owned.
     const char* path = nullptr;
