@@ -9,8 +9,6 @@
 #include "shell/StartState.h"
 #include "shell/View.h"
 
-// Whether any of the game's data was found in the working directory at start.
-extern bool gameDataFound;
 extern View view;
 extern LiveMode liveMode;
 extern StartState startState;

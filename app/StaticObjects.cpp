@@ -14,7 +14,7 @@
 #include "shell/SignalExit.h"
 
 SignalExit signalExit;
-bool gameDataFound = checkGameData();
+GameDataCheck gameDataCheck;
 View view;
 LiveMode liveMode("live");
 StartState startState("start", &liveMode);

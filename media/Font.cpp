@@ -150,38 +150,6 @@ void uploadAtlas(const Rendered glyphs[], const GlyphCell cells[], GLuint textur
     glPopClientAttrib();
 }
 
-// Compiles the list that draws one glyph from the atlas and moves the pen by its advance.
-void compileGlyph(GLuint list, GLuint atlas, const Rendered& glyph, const GlyphCell& cell,
-                  int atlasWidth, int atlasHeight) {
-    const float u0 = static_cast<float>(cell.x) / static_cast<float>(atlasWidth);
-    const float v0 = static_cast<float>(cell.y) / static_cast<float>(atlasHeight);
-    const float u1 = static_cast<float>(cell.x + cell.width) / static_cast<float>(atlasWidth);
-    const float v1 = static_cast<float>(cell.y + cell.rows) / static_cast<float>(atlasHeight);
-    const float width = static_cast<float>(cell.width), rows = static_cast<float>(cell.rows);
-    glNewList(list, GL_COMPILE);
-    // The same texture for every glyph: binding it again costs nothing.
-    glBindTexture(GL_TEXTURE_2D, atlas);
-    if (cell.width > 0) {
-        glPushMatrix();
-        glTranslatef(static_cast<float>(glyph.bitmapGlyph()->left), 0, 0);
-        glTranslatef(0, static_cast<float>(glyph.bitmapGlyph()->top - cell.rows), 0);
-        // Atlas row cell.y is the bitmap's top row, drawn at the top of the quad.
-        glBegin(GL_QUADS);
-        glTexCoord2f(u0, v0);
-        glVertex2f(0, rows);
-        glTexCoord2f(u0, v1);
-        glVertex2f(0, 0);
-        glTexCoord2f(u1, v1);
-        glVertex2f(width, 0);
-        glTexCoord2f(u1, v0);
-        glVertex2f(width, rows);
-        glEnd();
-        glPopMatrix();
-    }
-    glTranslatef(static_cast<float>(glyph.advance), 0, 0);
-    glEndList();
-}
-
 bool isPlainLetter(int code) {
     return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
 }
@@ -189,12 +157,8 @@ bool isPlainLetter(int code) {
 }  // namespace
 
 Font::Font(const char* path, int requested)
-    : size(static_cast<float>(powerOfTwoAtLeast(requested))),
-      textures(new GLuint[kGlyphCount]),
-      listBase(glGenLists(kGlyphCount)) {
-    GLuint atlas = 0;
+    : scaleDivisor(static_cast<float>(powerOfTwoAtLeast(requested))) {
     glGenTextures(1, &atlas);
-    for (int code = 0; code < kGlyphCount; ++code) textures[code] = atlas;
 
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
@@ -241,7 +205,6 @@ Font::Font(const char* path, int requested)
         cells[code].left = glyphs[code].bitmapGlyph()->left;
         cells[code].top = glyphs[code].bitmapGlyph()->top;
         cells[code].advance = static_cast<int>(glyphs[code].advance);
-        compileGlyph(listBase + code, atlas, glyphs[code], cells[code], width, height);
         FT_Done_Glyph(glyphs[code].glyph);
     }
     FT_Done_Face(face);
@@ -264,7 +227,4 @@ Font::Font(const char* path, int requested)
     }
 }
 
-Font::~Font() {
-    glDeleteLists(listBase, kGlyphCount);
-    glDeleteTextures(1, &textures[0]);
-}
+Font::~Font() { glDeleteTextures(1, &atlas); }

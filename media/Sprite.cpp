@@ -54,10 +54,6 @@ Sprite::Sprite()
     displayList = unitQuadList;
 }
 
-Sprite::~Sprite() {
-    if (texture) texture->release();
-}
-
 void Sprite::setAlpha(float a) { color[3] = a; }
 
 void Sprite::setColour(const float rgba[4]) {
@@ -67,7 +63,6 @@ void Sprite::setColour(const float rgba[4]) {
 void Sprite::setX(float v) { x = v; }
 
 int Sprite::setImage(const char* path) {
-    if (texture) texture->release();
     texture = getTexture(path);
     return texture ? static_cast<int>(texture->id) : -1;
 }

@@ -14,7 +14,7 @@ public:
     // before that (a static screen's) draws nothing until a fresh one is assigned to it.
     Sprite();
     // Virtual: a TextSprite destroyed through a Sprite pointer frees its own fields too.
-    virtual ~Sprite();
+    virtual ~Sprite() = default;
     Sprite(const Sprite&) = default;
     // Copies every field, texture and display list included; touches no reference count.
     Sprite& operator=(const Sprite&) = default;

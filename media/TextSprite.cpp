@@ -22,7 +22,7 @@ void TextSprite::compileText() {
     compiledFont = font;
     compiledSpacing = lineSpacing;
     if (textList == 0) return;
-    const GLuint atlas = font->textures[0];
+    const GLuint atlas = font->atlas;
     GLint atlasWidth = 0, atlasHeight = 0;
     glPushAttrib(GL_TEXTURE_BIT);
     glBindTexture(GL_TEXTURE_2D, atlas);
@@ -30,9 +30,9 @@ void TextSprite::compileText() {
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &atlasHeight);
     glPopAttrib();
 
-    // In glyph pixels, as the font's own lists draw: each line's baseline one step below
-    // the last, the first one step below the top; the pen back at x = 0 on every line.
-    const float step = lineSpacing * font->size;
+    // In glyph pixels: each line's baseline one step below the last, the first one step
+    // below the top; the pen back at x = 0 on every line.
+    const float step = lineSpacing * font->scaleDivisor;
     float baseline = 0;
     glNewList(textList, GL_COMPILE);
     glBindTexture(GL_TEXTURE_2D, atlas);
@@ -107,8 +107,8 @@ void TextSprite::draw() {
         compileText();
 
     glPushMatrix();
-    // Glyph pixels to the sprite's frame: one font size is one unit.
-    const float reciprocal = 1.0f / font->size;
+    // Glyph pixels to the sprite's frame: the font's scaleDivisor is one unit.
+    const float reciprocal = 1.0f / font->scaleDivisor;
     glScalef(reciprocal, reciprocal, reciprocal);
     glCallList(textList);
     glPopMatrix();

@@ -9,13 +9,13 @@ class Font;
 
 // Lines of text drawn with a Font in a sprite's frame. The sprite's position is the
 // top-left corner of the text block; scaleY is the baseline-to-baseline step over
-// lineSpacing, in logical units (a glyph pixel measures scale / font size). Carries
+// lineSpacing, in logical units (a glyph pixel measures scale / the font's scaleDivisor). Carries
 // no texture: texturing is switched on only inside its own attribute push.
 class TextSprite : public Sprite {
 public:
     // Longest formatted text kept, in bytes; anything beyond is cut.
     static constexpr int kMaxTextLength = 1023;
-    // Baselines sit this many font sizes apart unless lineSpacing is changed.
+    // Baselines sit this many of the font's scaleDivisor apart unless lineSpacing is changed.
     static constexpr float kDefaultLineSpacing = 1.587f;
 
     // font is shared, not owned; it must outlive the sprite.
@@ -37,7 +37,7 @@ public:
     // One string per line, without the newlines; owned.
     std::vector<std::string> lines;
     Font* font;
-    // Baseline-to-baseline distance, in units of the font's size.
+    // Baseline-to-baseline distance, in units of the font's scaleDivisor.
     float lineSpacing = kDefaultLineSpacing;
 
 private:

@@ -334,5 +334,3 @@ GLuint Texture::load(const char* path) {
     report("Loaded texture ", path);
     return id;
 }
-
-void Texture::release() {}

@@ -27,12 +27,12 @@ struct Texture {
     // bytes), not its name, says whether it is a PNG or a JPEG; anything else is refused.
     // Returns the GL name, or -1.
     GLuint load(const char* path);
-    // Called when a sprite drops the record; textures stay for the whole run.
-    void release();
 
     // All bits set (-1) while the image has not loaded.
     GLuint id = static_cast<GLuint>(-1);
-    // Lookups that returned this record; never decreases.
+    // Lookups that returned this record; never decreases. Nothing in the game acts on it:
+    // it is the cache's account of how often each picture is asked for (a hovered button
+    // asks again on every mouse move).
     int refCount = 1;
     // The caller's path text, set only once the load succeeded; not owned.
     const char* path = nullptr;

@@ -421,7 +421,7 @@ TEST_F(DamagedFontTest, TheFontInEveryDamageSaysOneLineAndDrawsWhatItCan) {
             ASSERT_LE(font->cells[code].rows, 256) << "code " << code;
         }
         GLint width = 0, height = 0;
-        glBindTexture(GL_TEXTURE_2D, font->textures[0]);
+        glBindTexture(GL_TEXTURE_2D, font->atlas);
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
         EXPECT_LE(width, 512);

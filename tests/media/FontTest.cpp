@@ -43,6 +43,7 @@ int powerOfTwoAtLeast(int n) {
 // FreeType's own rendering of one character at the game's size, for comparison.
 struct Reference {
     int width = 0, rows = 0, pitch = 0;
+    int left = 0, top = 0;
     long advance = 0;
     std::vector<unsigned char> coverage;
 };
@@ -67,6 +68,8 @@ protected:
         r.width = static_cast<int>(b.width);
         r.rows = static_cast<int>(b.rows);
         r.advance = face_->glyph->advance.x >> 6;
+        r.left = face_->glyph->bitmap_left;
+        r.top = face_->glyph->bitmap_top;
         for (int i = 0; i < r.rows; ++i)
             for (int j = 0; j < r.width; ++j) r.coverage.push_back(b.buffer[i * b.pitch + j]);
         return r;
@@ -86,8 +89,8 @@ TEST(FontSizeTest, RoundsTheRequestedSizeUpToAPowerOfTwo) {
         StdoutCapture out;
         Font font(kFontPath, c.requested);
         const std::string text = out.finish();
-        EXPECT_EQ(font.size, c.expected) << "requested " << c.requested;
-        EXPECT_NE(font.listBase, 0u) << "requested " << c.requested;
+        EXPECT_EQ(font.scaleDivisor, c.expected) << "requested " << c.requested;
+        EXPECT_TRUE(glIsTexture(font.atlas)) << "requested " << c.requested;
         EXPECT_EQ(text, "") << "requested " << c.requested;
     }
 }
@@ -97,7 +100,7 @@ TEST_F(FontTest, TheAtlasHoldsEachGlyphsCoverageWithAClearBorder) {
     Font font(kFontPath, 32);
     EXPECT_EQ(out.finish(), "");
 
-    const unsigned atlas = font.textures[0];
+    const unsigned atlas = font.atlas;
     ASSERT_TRUE(glIsTexture(atlas));
     glBindTexture(GL_TEXTURE_2D, atlas);
     GLint texW = 0, texH = 0;
@@ -114,7 +117,6 @@ TEST_F(FontTest, TheAtlasHoldsEachGlyphsCoverageWithAClearBorder) {
 
     for (int code = 0; code < Font::kGlyphCount; ++code) {
         SCOPED_TRACE("code " + std::to_string(code));
-        EXPECT_EQ(font.textures[code], atlas) << "one texture for every glyph";
         const Reference ref = reference(static_cast<unsigned char>(code));
         const GlyphCell& cell = font.cells[code];
         if (ref.width == 0 || ref.rows == 0) {
@@ -141,23 +143,19 @@ TEST_F(FontTest, TheAtlasHoldsEachGlyphsCoverageWithAClearBorder) {
     }
 }
 
-TEST_F(FontTest, EachListMovesThePenByTheWholePixelAdvance) {
+TEST_F(FontTest, EachGlyphSitsOnThePenAndMovesItByTheWholePixelAdvance) {
     Font font(kFontPath, 32);
-    glMatrixMode(GL_MODELVIEW);
     for (int code = 0; code < Font::kGlyphCount; ++code) {
         const Reference ref = reference(static_cast<unsigned char>(code));
-        glPushMatrix();
-        glLoadIdentity();
-        glCallList(font.listBase + code);
-        GLfloat m[16];
-        glGetFloatv(GL_MODELVIEW_MATRIX, m);
-        glPopMatrix();
-        EXPECT_EQ(m[12], static_cast<float>(ref.advance)) << "code " << code;
-        EXPECT_EQ(m[13], 0.0f) << "code " << code;
+        const GlyphCell& cell = font.cells[code];
+        EXPECT_EQ(cell.advance, ref.advance) << "code " << code;
+        if (cell.width == 0) continue;
+        EXPECT_EQ(cell.left, ref.left) << "code " << code;
+        EXPECT_EQ(cell.top, ref.top) << "code " << code;
     }
     // The space is an empty bitmap: no cell in the atlas, and still a pen advance.
     EXPECT_EQ(font.cells[' '].width, 0);
-    EXPECT_GT(reference(' ').advance, 0);
+    EXPECT_GT(font.cells[' '].advance, 0);
 }
 
 TEST_F(FontTest, GlyphsThatCantBeRenderedAreSaidAndLeftEmpty) {
@@ -177,7 +175,7 @@ TEST_F(FontTest, AMissingFileReportsOneLineAndDrawsNothing) {
     StdoutCapture out;
     Font font("/nonexistent/comic.ttf", 32);
     EXPECT_EQ(out.finish(), "FT_New_Face failed loading font /nonexistent/comic.ttf\n");
-    EXPECT_EQ(font.size, 32.0f);
+    EXPECT_EQ(font.scaleDivisor, 32.0f);
 
     TextSprite text(&font);
     text.color[0] = text.color[1] = text.color[2] = 0;

@@ -132,30 +132,59 @@ TEST_F(TextSpriteDrawTest, GlyphsSitOnBaselinesOneLineStepApartBelowThePosition)
     EXPECT_EQ(upperLeft, lowerLeft);
 }
 
+// Draws one line of `font` as the glyph metrics say, a quad per letter placed by moving
+// the matrix: the glyph `left` glyph pixels right of the pen and `top` - `rows` above the
+// baseline, then the pen on by `advance`. Units are glyph pixels, the pen at the origin.
+void drawLetterByLetter(const Font& font, const std::string& line) {
+    GLint atlasWidth = 0, atlasHeight = 0;
+    glBindTexture(GL_TEXTURE_2D, font.atlas);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &atlasWidth);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &atlasHeight);
+    const float w = static_cast<float>(atlasWidth), h = static_cast<float>(atlasHeight);
+    for (const unsigned char code : line) {
+        const GlyphCell& cell = font.cells[code];
+        glPushMatrix();
+        glTranslatef(static_cast<float>(cell.left), static_cast<float>(cell.top - cell.rows), 0);
+        glBegin(GL_QUADS);
+        glTexCoord2f(static_cast<float>(cell.x) / w, static_cast<float>(cell.y) / h);
+        glVertex2f(0, static_cast<float>(cell.rows));
+        glTexCoord2f(static_cast<float>(cell.x) / w, static_cast<float>(cell.y + cell.rows) / h);
+        glVertex2f(0, 0);
+        glTexCoord2f(static_cast<float>(cell.x + cell.width) / w,
+                     static_cast<float>(cell.y + cell.rows) / h);
+        glVertex2f(static_cast<float>(cell.width), 0);
+        glTexCoord2f(static_cast<float>(cell.x + cell.width) / w, static_cast<float>(cell.y) / h);
+        glVertex2f(static_cast<float>(cell.width), static_cast<float>(cell.rows));
+        glEnd();
+        glPopMatrix();
+        glTranslatef(static_cast<float>(cell.advance), 0, 0);
+    }
+}
+
 // The text is drawn in one batch from the font's atlas. It must put every letter where
-// the font's own glyph lists put it, letter by letter, line by line.
-TEST_F(TextSpriteDrawTest, TheBatchDrawsWhatTheFontsGlyphListsDraw) {
+// the glyph's metrics put it, letter by letter, line by line.
+TEST_F(TextSpriteDrawTest, TheBatchPlacesEveryLetterWhereItsMetricsSay) {
     text_->x = -320;
     text_->y = 180;
     text_->setText("Does Bartholomew like Zoe?\n\nNo, he's embarrased! {~} 0123456789");
     text_->draw();
     const auto batched = readFrame();
 
-    // The same sprite frame and state, then the lists, as text was once drawn.
+    // The same sprite frame and state, then the letters one by one.
     glClear(GL_COLOR_BUFFER_BIT);
     text_->beginDraw();
-    glPushAttrib(GL_LIST_BIT | GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT);
+    glPushAttrib(GL_ENABLE_BIT | GL_TRANSFORM_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT);
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glListBase(font_->listBase);
     glPushMatrix();
-    glScalef(1 / font_->size, 1 / font_->size, 1 / font_->size);
+    const float divisor = font_->scaleDivisor;
+    glScalef(1 / divisor, 1 / divisor, 1 / divisor);
     for (const std::string& line : text_->lines) {
-        glTranslatef(0, -(text_->lineSpacing * font_->size), 0);
+        glTranslatef(0, -(text_->lineSpacing * divisor), 0);
         glPushMatrix();
-        glCallLists(static_cast<GLsizei>(line.size()), GL_UNSIGNED_BYTE, line.data());
+        drawLetterByLetter(*font_, line);
         glPopMatrix();
     }
     glPopMatrix();
@@ -164,7 +193,7 @@ TEST_F(TextSpriteDrawTest, TheBatchDrawsWhatTheFontsGlyphListsDraw) {
     const auto listed = readFrame();
 
     ASSERT_FALSE(inkRows(listed, 0, 800).empty());
-    // The same pixels, give or take the last bit of a float: the lists move the matrix
+    // The same pixels, give or take the last bit of a float: the letters move the matrix
     // where the batch moves the vertices, and a rounding apart lands a few edge pixels a
     // shade either way.
     int differing = 0, largest = 0;
@@ -178,19 +207,6 @@ TEST_F(TextSpriteDrawTest, TheBatchDrawsWhatTheFontsGlyphListsDraw) {
 }
 
 TEST_F(TextSpriteDrawTest, BytesOutsideTheFontDrawNothingAndMoveNoPen) {
-    // Whatever list follows the font's 128 must not be reached through a high byte.
-    const GLuint stray = font_->listBase + 0xC8;
-    ASSERT_FALSE(glIsList(stray));
-    glNewList(stray, GL_COMPILE);
-    glBegin(GL_QUADS);
-    glVertex2f(0, 0);
-    glVertex2f(100, 0);
-    glVertex2f(100, 100);
-    glVertex2f(0, 100);
-    glEnd();
-    glTranslatef(200, 0, 0);
-    glEndList();
-
     text_->setText("HH");
     text_->draw();
     const auto plain = readFrame();
@@ -198,7 +214,6 @@ TEST_F(TextSpriteDrawTest, BytesOutsideTheFontDrawNothingAndMoveNoPen) {
     text_->setText("H\xC8H\xFF");
     text_->draw();
     EXPECT_TRUE(readFrame() == plain);
-    glDeleteLists(stray, 1);
 }
 
 TEST_F(TextSpriteDrawTest, DrawLeavesGlStateAndStacksAsItFoundThem) {

@@ -60,8 +60,11 @@ TEST_F(TextureCacheTest, OnePathLoadsOnceAndCountsEveryLookup) {
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     EXPECT_EQ(1, alignment);
 
-    first->release();
-    EXPECT_EQ(3, first->refCount);
+    // A sprite that drops the picture leaves it, texture and all, for the next lookup.
+    {
+        Sprite sprite;
+        sprite.setImage(pngPath().c_str());
+    }
     EXPECT_TRUE(glIsTexture(first->id));
     EXPECT_EQ(first, getTexture(pngPath().c_str()));
 }
