@@ -23,7 +23,7 @@ float widthOf(const char* text, const Font& font) {
     for (const char* c = text; *c; ++c)
         if (static_cast<unsigned char>(*c) < Font::kGlyphCount)
             pixels += font.cells[static_cast<unsigned char>(*c)].advance;
-    return pixels * kTextSize / font.size;
+    return pixels * kTextSize / font.scaleDivisor;
 }
 }  // namespace
 
