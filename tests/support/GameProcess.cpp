@@ -120,6 +120,23 @@ bool managed(Display* x) {
            (attributes.all_event_masks & SubstructureRedirectMask);
 }
 
+// Sends a client message of `type` about `window` to `to`: to the window itself, or to
+// the root, where the window manager listens for requests.
+void sendClientMessage(Display* x, Window to, Window window, const char* type,
+                       std::initializer_list<long> data) {
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(x, type, False);
+    event.xclient.format = 32;
+    int i = 0;
+    for (long item : data) event.xclient.data.l[i++] = item;
+    const long mask =
+        to == window ? NoEventMask : SubstructureRedirectMask | SubstructureNotifyMask;
+    XSendEvent(x, to, False, mask, &event);
+    XSync(x, False);
+}
+
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
@@ -375,21 +392,12 @@ bool GameProcess::hasFocus() const {
 
 void GameProcess::maximise() {
     if (!x_ || !window_) return;
-    // The request a pager or a maximise button sends: add both maximised states.
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window_;
-    event.xclient.message_type = XInternAtom(x_, "_NET_WM_STATE", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = 1;  // add
-    event.xclient.data.l[1] =
-        static_cast<long>(XInternAtom(x_, "_NET_WM_STATE_MAXIMIZED_VERT", False));
-    event.xclient.data.l[2] =
-        static_cast<long>(XInternAtom(x_, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
-    event.xclient.data.l[3] = 1;  // from an application
-    XSendEvent(x_, DefaultRootWindow(x_), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
-    sync();
+    // The request a pager or a maximise button sends: add (1) both maximised states, as
+    // an application (1).
+    sendClientMessage(x_, DefaultRootWindow(x_), window_, "_NET_WM_STATE",
+                      {1, static_cast<long>(XInternAtom(x_, "_NET_WM_STATE_MAXIMIZED_VERT", False)),
+                       static_cast<long>(XInternAtom(x_, "_NET_WM_STATE_MAXIMIZED_HORZ", False)),
+                       1});
 }
 
 int GameProcess::countConfigureEvents(Millis during) {
@@ -438,15 +446,8 @@ void GameProcess::resize(int width, int height) {
 void GameProcess::closeWindow() {
     if (!x_ || !window_) return;
     // What a window manager sends when the close box is clicked.
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window_;
-    event.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(x_, window_, False, NoEventMask, &event);
-    sync();
+    sendClientMessage(x_, window_, window_, "WM_PROTOCOLS",
+                      {static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False)), CurrentTime});
 }
 
 GameProcess::Geometry GameProcess::geometry() const {
