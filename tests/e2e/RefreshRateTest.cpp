@@ -4,13 +4,13 @@
 // from the frames the probe sees swapped while a sheet slides.
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "LiveScreenRound.h"
 #include "support/FrameProbeReader.h"
+#include "support/Preload.h"
 #include "support/ScreenModes.h"
 
 // After gtest: X11's macros (None, Bool) would break its headers.
@@ -123,15 +123,7 @@ TEST_F(RefreshRateTest, FollowsTheWindowOffTheMonitorAndBack) {
 // on some monitors and docks. The RandR probe, preloaded, says each request.
 TEST(RefreshRateAskTest, AfterTheFirstFrameAndWithoutProbingTheOutputs) {
     GameProcess game;
-    game.extraEnvironment = {"LD_PRELOAD=" + std::string(TATTLEWICK_RANDR_PROBE)};
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer's runtime insists on being the first library; the probe, built
-    // without it, is harmless ahead of it.
-    const char* options = std::getenv("ASAN_OPTIONS");
-    game.extraEnvironment.push_back(
-        "ASAN_OPTIONS=" + (options && *options ? std::string(options) + ":" : std::string()) +
-        "verify_asan_link_order=0");
-#endif
+    game.extraEnvironment = preloadEnvironment(TATTLEWICK_RANDR_PROBE);
     ASSERT_TRUE(game.start(TATTLEWICK_DATA_DIR));
     EXPECT_TRUE(game.waitForOutputLine(
         "RandR probe: asked after the first frame: XRRGetScreenResourcesCurrent"))

@@ -8,6 +8,7 @@
 
 #include "bench/FrameProbeCounters.h"
 #include "support/Polling.h"
+#include "support/Preload.h"
 
 namespace {
 
@@ -50,15 +51,9 @@ FrameProbeReader::~FrameProbeReader() {
 std::string FrameProbeReader::library() { return TATTLEWICK_FRAME_PROBE; }
 
 std::vector<std::string> FrameProbeReader::environment() const {
-    std::vector<std::string> entries = {"LD_PRELOAD=" + library(),
-                                        std::string(FRAME_PROBE_FILE_VARIABLE) + "=" + path_};
-#if defined(__SANITIZE_ADDRESS__)
-    // The sanitizer's runtime insists on being the first library; the probe (built without
-    // it, counting frames only) is harmless ahead of it.
-    const char* options = std::getenv("ASAN_OPTIONS");
-    std::string value = options && *options ? std::string(options) + ":" : std::string();
-    entries.push_back("ASAN_OPTIONS=" + value + "verify_asan_link_order=0");
-#endif
+    // The probe counts frames only under the sanitizers, whose allocator must see every block.
+    std::vector<std::string> entries = preloadEnvironment(library());
+    entries.push_back(std::string(FRAME_PROBE_FILE_VARIABLE) + "=" + path_);
     return entries;
 }
 

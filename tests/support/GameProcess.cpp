@@ -450,17 +450,18 @@ void GameProcess::closeWindow() {
                       {static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False)), CurrentTime});
 }
 
-GameProcess::Geometry GameProcess::geometry() const {
+GameProcess::Geometry GameProcess::geometryOf(unsigned long window) const {
     Geometry result;
-    if (!x_ || !window_) return result;
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(x_, window_, &attributes)) return result;
+    if (!x_ || !window || !XGetWindowAttributes(x_, window, &attributes)) return result;
     Window child = 0;
-    XTranslateCoordinates(x_, window_, DefaultRootWindow(x_), 0, 0, &result.x, &result.y, &child);
+    XTranslateCoordinates(x_, window, DefaultRootWindow(x_), 0, 0, &result.x, &result.y, &child);
     result.width = attributes.width;
     result.height = attributes.height;
     return result;
 }
+
+GameProcess::Geometry GameProcess::geometry() const { return geometryOf(window_); }
 
 GameProcess::Geometry GameProcess::frameGeometry() const {
     if (!x_ || !window_) return Geometry();
@@ -475,14 +476,7 @@ GameProcess::Geometry GameProcess::frameGeometry() const {
         if (parent == root || parent == 0) break;
         top = parent;
     }
-    Geometry result;
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(x_, top, &attributes)) return result;
-    Window child = 0;
-    XTranslateCoordinates(x_, top, DefaultRootWindow(x_), 0, 0, &result.x, &result.y, &child);
-    result.width = attributes.width;
-    result.height = attributes.height;
-    return result;
+    return geometryOf(top);
 }
 
 std::pair<std::string, std::string> GameProcess::windowClass() const {

@@ -159,6 +159,8 @@ private:
     void focus();
     void sync() const;
     bool reap(int options);
+    // An X window's size, and its place on the screen; all 0 when it can't be read.
+    Geometry geometryOf(unsigned long window) const;
 
     VirtualDisplay display_;
     WindowManager windowManager_;
