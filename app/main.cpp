@@ -4,15 +4,13 @@
 #include "media/Font.h"
 #include "shell/Callbacks.h"
 #include "shell/Desktop.h"
-#include "shell/DesktopIdentity.h"
 #include "shell/FramePacing.h"
+#include "shell/Platform.h"
 #include "shell/RenderState.h"
-#include "shell/SignalExit.h"
 #include "shell/WindowSizing.h"
-#include "shell/WindowSystemErrors.h"
 
 int main(int argc, char** argv) {
-    SignalExit::catchSignals();
+    prepareProcess();
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     // 800 by 600 where it fits the desktop, else the largest 4:3 window that does.
@@ -23,8 +21,7 @@ int main(int argc, char** argv) {
     glutIgnoreKeyRepeat(1);
     // The close box ends the process like Esc does: exit(0), so static destructors run.
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_EXIT);
-    nameWindowForDesktop();
-    reportWindowSystemErrors();
+    prepareWindow();
 
     view.position.z = -50.0f;
     view.perspective = 0;

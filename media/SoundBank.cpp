@@ -2,8 +2,6 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
-// dlopen: alsa-lib is reached only if this system has it, never linked.
-#include <dlfcn.h>
 
 #include <cstring>
 #include <string>
@@ -15,23 +13,6 @@ namespace {
 // Samples per mixing buffer, about 23 ms at 44100 Hz: short enough that a sound starts
 // with its animation.
 constexpr int kBufferFrames = 1024;
-
-void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-// Without a sound card, alsa-lib writes lines of its own errors to standard error while
-// SDL tries it, before the bank's one line says that sound is off. Silence it. The
-// library stays loaded for the whole run: SDL opens the same copy, handler included.
-void silenceAlsaErrors() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
-    if (!alsa) return;
-    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
-    using SetHandler = int (*)(Handler);
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
-        set(&ignoreAlsaError);
-}
 
 // The mixer's channels exist only while its device is open; calling into them after
 // anyone closed it would touch freed memory.
@@ -47,7 +28,6 @@ bool openDevice() {
 }  // namespace
 
 void SoundBank::init() {
-    silenceAlsaErrors();
     // Starting SDL's audio also starts its event queue, which by default takes SIGINT and
     // SIGTERM and turns them into quit events that only an SDL event loop reads. The game
     // has no such loop; the signals are the shell's to handle.

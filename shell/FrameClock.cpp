@@ -3,21 +3,10 @@
 #include <GL/glut.h>
 
 #include <cmath>
-#include <ctime>
+
+#include "shell/MonotonicClock.h"
 
 namespace {
-
-bool monotonicFrequency(std::int64_t* ticksPerSecond) {
-    *ticksPerSecond = 1000000000;
-    return true;
-}
-
-bool monotonicCounter(std::int64_t* ticks) {
-    timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    *ticks = static_cast<std::int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
-    return true;
-}
 
 int glutMillis() { return glutGet(GLUT_ELAPSED_TIME); }
 

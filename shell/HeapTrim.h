@@ -7,7 +7,8 @@
 // resident memory climbs in steps, round after round, to the largest frame drawn yet,
 // though nothing is kept. A trim costs a few milliseconds of page faults in the next frame.
 
-// Hands the freed heap back now. switchState calls it after the next screen's enter, when
+// Hands the freed heap back to the system now (one file per platform: glibc's trim, or
+// the C runtime's heap minimising on Windows). switchState calls it after the next screen's enter, when
 // a round's objects and the new screen's picture buffers have just been freed.
 void trimHeap();
 

@@ -1,14 +1,9 @@
 #include "shell/RenderState.h"
 
 #include <GL/gl.h>
-#include <GL/glx.h>
 
-#include <cstring>
-
+#include "shell/SwapControl.h"
 #include "shell/View.h"
-
-bool swapControlSupported = false;
-SwapIntervalFn glxSwapIntervalEXT = nullptr;
 
 namespace {
 
@@ -18,48 +13,7 @@ constexpr float kPlaneGrey = 0.5f;
 // pictures, so that the plane reads as framed rather than cut off.
 constexpr float kBarRed = 0.165f, kBarGreen = 0.122f, kBarBlue = 0.212f;
 
-// The MESA and SGI variants take the interval alone, for the current drawable.
-using IntervalOnlyFn = int (*)(int interval);
-IntervalOnlyFn swapIntervalOther = nullptr;
-
-void* glxFunction(const char* name) {
-    return reinterpret_cast<void*>(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)));
-}
-
-bool hasExtension(const char* extensions, const char* name) {
-    const std::size_t length = std::strlen(name);
-    for (const char* at = std::strstr(extensions, name); at; at = std::strstr(at + 1, name))
-        if ((at == extensions || at[-1] == ' ') && (at[length] == ' ' || at[length] == 0))
-            return true;
-    return false;
-}
-
 }  // namespace
-
-void probeSwapControl() {
-    Display* display = glXGetCurrentDisplay();
-    if (!display) return;
-    const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
-    if (!extensions) return;
-    if (hasExtension(extensions, "GLX_EXT_swap_control"))
-        glxSwapIntervalEXT = reinterpret_cast<SwapIntervalFn>(glxFunction("glXSwapIntervalEXT"));
-    else if (hasExtension(extensions, "GLX_MESA_swap_control"))
-        swapIntervalOther = reinterpret_cast<IntervalOnlyFn>(glxFunction("glXSwapIntervalMESA"));
-    else if (hasExtension(extensions, "GLX_SGI_swap_control"))
-        swapIntervalOther = reinterpret_cast<IntervalOnlyFn>(glxFunction("glXSwapIntervalSGI"));
-    swapControlSupported = glxSwapIntervalEXT || swapIntervalOther;
-}
-
-bool requestVsync() {
-    if (glxSwapIntervalEXT) {
-        Display* display = glXGetCurrentDisplay();
-        const GLXDrawable drawable = glXGetCurrentDrawable();
-        if (!display || !drawable) return false;
-        glxSwapIntervalEXT(display, drawable, 1);
-        return true;
-    }
-    return swapIntervalOther && swapIntervalOther(1) == 0;
-}
 
 void setFaceCulling(bool enabled) {
     if (enabled) {

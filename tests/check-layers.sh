@@ -9,7 +9,9 @@ cd "$root" || exit 2
 
 # shell/'s screen protocol: what the game may use of shell/, and what uses nothing else.
 protocol='shell/(State|FrameTime|LogicalPlane|Letterbox|Point3|HeapTrim|Redraw)\.(h|cpp)|shell/View\.h'
-# The C library's heap control: switchState hands freed heap back between screens.
+# Each platform's heap trim belongs to the protocol too: switchState hands freed heap
+# back between screens.
+protocol_platform='shell/[a-z]+/HeapTrim\.cpp'
 protocol_system='malloc\.h'
 game_may_use='shell/(State|FrameTime|LogicalPlane|Point3|Redraw)\.h'
 
@@ -39,19 +41,35 @@ check() {
   done < "$file"
 }
 
-media_system='GL/(gl|glx)\.h|png\.h|jpeglib\.h|ft2build\.h|SDL2/[A-Za-z_]+\.h|dlfcn\.h'
-shell_system='GL/(gl|glut|freeglut|glx)\.h|X11/(extensions/)?[A-Za-z0-9_]+\.h|poll\.h'
+media_system='GL/(gl|glx)\.h|png\.h|jpeglib\.h|ft2build\.h|SDL2/[A-Za-z_]+\.h'
+shell_system='GL/(gl|glut|freeglut)\.h'
+# What each platform's own folder (shell/linux/, media/windows/, ...) may use besides.
+linux_system='GL/glx\.h|X11/(extensions/)?[A-Za-z0-9_]+\.h|poll\.h|dlfcn\.h|malloc\.h'
+windows_system='windows\.h|malloc\.h|io\.h|fcntl\.h'
+platform_system() {
+  case $1 in
+  */linux/*) echo "$linux_system" ;;
+  */windows/*) echo "$windows_system" ;;
+  esac
+}
 
 # Every source file on disk, new ones included; no git needed.
-for file in $(find anim media shell game -maxdepth 1 -name '*.h' -o -name '*.cpp' | sort); do
+# A platform's folder may include its own headers and the shared ones of its layer.
+for file in $(find anim media shell game -maxdepth 2 \( -name '*.h' -o -name '*.cpp' \) | sort); do
+  platform=$(platform_system "$file")
+  own=$(dirname "$file")
   case $file in
   anim/*) check "$file" anim 'anim/[A-Za-z0-9_]+\.h' '' ;;
-  media/*) check "$file" media 'media/[A-Za-z0-9_]+\.h' "$media_system" ;;
+  media/*)
+    check "$file" "$own" "media/[A-Za-z0-9_]+\\.h|$own/[A-Za-z0-9_]+\\.h" \
+      "$media_system${platform:+|$platform}"
+    ;;
   shell/*)
-    if [[ $file =~ ^($protocol)$ ]]; then
+    if [[ $file =~ ^($protocol|$protocol_platform)$ ]]; then
       check "$file" "the screen protocol" "$protocol" "$protocol_system"
     else
-      check "$file" shell 'shell/[A-Za-z0-9_]+\.h|media/[A-Za-z0-9_]+\.h' "$shell_system"
+      check "$file" "$own" "shell/[A-Za-z0-9_]+\\.h|media/[A-Za-z0-9_]+\\.h|$own/[A-Za-z0-9_]+\\.h" \
+        "$shell_system${platform:+|$platform}"
     fi
     ;;
   game/*) check "$file" game "game/[A-Za-z0-9_]+\.h|anim/[A-Za-z0-9_]+\.h|media/[A-Za-z0-9_]+\.h|$game_may_use" '' ;;

@@ -343,19 +343,6 @@ TEST_F(SoundBankTest, WithoutADeviceSoundIsOffAndEverythingElseWorks) {
     EXPECT_GE(bank_.slots[1].channel, 0);
 }
 
-// Where ALSA finds no card, what the player reads is the bank's one line, not alsa-lib's
-// own errors on standard error.
-TEST_F(SoundBankTest, WithoutASoundCardOnlyTheBanksLineIsPrinted) {
-    setenv("SDL_AUDIODRIVER", "alsa", 1);
-    StdoutCapture err(2);
-    StdoutCapture out;
-    bank_.init();
-    const std::string said = out.finish(), errors = err.finish();
-    if (said.rfind("Sound is off", 0) != 0) GTEST_SKIP() << "this machine has a sound card";
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
-    EXPECT_EQ(errors.find("ALSA lib"), std::string::npos) << errors;
-}
-
 // The music is streamed and starts over from its file at its end: the join must carry on
 // the waveform as the piece's own samples do, with no click, gap or repeat.
 TEST_F(SoundBankTest, TheGamesMusicLoopJoinsWithoutAClick) {

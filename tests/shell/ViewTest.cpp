@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "shell/RenderState.h"
+#include "shell/SwapControl.h"
 #include "shell/View.h"
 #include "support/GlContext.h"
 
@@ -272,12 +273,14 @@ TEST_F(ViewTest, SwapControlIsRecordedWhenTheDisplayOffersIt) {
     Display* display = glXGetCurrentDisplay();
     ASSERT_NE(nullptr, display);
     const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
-    const bool offered = extensions && std::strstr(extensions, "GLX_EXT_swap_control");
-    swapControlSupported = false;
-    glxSwapIntervalEXT = nullptr;
+    bool offered = false;
+    for (const char* name :
+         {"GLX_EXT_swap_control", "GLX_MESA_swap_control", "GLX_SGI_swap_control"})
+        offered = offered || (extensions && std::strstr(extensions, name));
+    swapControlSupported = !offered;
     probeSwapControl();
     EXPECT_EQ(offered, swapControlSupported);
-    EXPECT_EQ(offered, glxSwapIntervalEXT != nullptr);
+    EXPECT_EQ(offered, requestVsync());
 }
 
 }  // namespace

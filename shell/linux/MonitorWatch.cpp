@@ -1,4 +1,4 @@
-#include "shell/MonitorWatch.h"
+#include "shell/linux/MonitorWatch.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>

@@ -1,4 +1,4 @@
-#include "shell/WindowSystemErrors.h"
+#include "shell/linux/WindowSystemErrors.h"
 
 #include <GL/glx.h>
 

@@ -1,4 +1,4 @@
-#include "shell/DesktopIdentity.h"
+#include "shell/linux/DesktopIdentity.h"
 
 #include <GL/glx.h>
 #include <X11/Xutil.h>
