@@ -5,7 +5,8 @@ JOBS ?= $(shell nproc)
 # ON turns compiler warnings into errors, as CI does: `make test WERROR=ON`.
 WERROR ?= OFF
 
-.PHONY: run test configure build sanitize bench soak assets screenshots package clean
+.PHONY: run test configure build sanitize bench soak assets screenshots package clean \
+	windows windows-test
 
 # Installs a package set (scripts/setup.sh) when something is missing.
 setup = TATTLEWICK_SETUP_STAMP=$(BUILD)/setup-$(1).stamp scripts/setup.sh $(1)
@@ -92,5 +93,17 @@ package:
 	@$(call setup,package)
 	scripts/make-package.sh
 
+# The Windows game, cross-built with MinGW-w64: a portable zip and an installer in the top
+# folder. The first run also builds the libraries from Debian's sources (several minutes;
+# cached outside the clone, in ~/.cache/tattlewick).
+WIN_BUILD ?= build-windows
+windows:
+	@$(call setup,windows)
+	scripts/make-windows.sh $(WIN_BUILD) $(WERROR)
+
+# The Windows build's suites under Wine.
+windows-test: windows
+	scripts/run-tests.sh $(WIN_BUILD)
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) build-package tattlewick_*.deb
+	rm -rf $(BUILD) $(SAN_BUILD) build-package tattlewick_*.deb $(WIN_BUILD) tattlewick-*-win64*

@@ -33,6 +33,11 @@ function(tattlewick_stop_if_missing)
   endif()
 endfunction()
 
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsLibraries.cmake)
+  return()
+endif()
+
 set(OpenGL_GL_PREFERENCE LEGACY)
 find_package(OpenGL)
 tattlewick_need("OpenGL" libgl1-mesa-dev mesa-libGL-devel mesa
@@ -66,3 +71,6 @@ endif()
 tattlewick_need("SDL2_mixer" libsdl2-mixer-dev SDL2_mixer-devel sdl2_mixer
   "${SDL2_MIXER_FOUND}")
 tattlewick_stop_if_missing()
+# What the platform layer (shell/linux) calls besides GLUT: Xlib, XRandR, and dlopen for
+# the sound library it quiets.
+set(TATTLEWICK_PLATFORM_LIBS ${X11_LIB} ${XRANDR_LIB} ${CMAKE_DL_LIBS})

@@ -39,7 +39,10 @@ int SignalExit::pending() { return caught; }
 
 void SignalExit::endIfSignalled() {
     const int signal = caught;
-    if (signal == 0) return;
+    if (signal != 0) endBy(signal);
+}
+
+void SignalExit::endBy(int signal) {
     endingBy = signal;
     std::exit(128 + signal);
 }

@@ -1,0 +1,5 @@
+#include "media/CurrentContext.h"
+
+#include <windows.h>
+
+bool glContextCurrent() { return wglGetCurrentContext() != nullptr; }

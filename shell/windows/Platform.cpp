@@ -1,0 +1,76 @@
+#include "shell/Platform.h"
+
+#include <windows.h>
+
+#include <csignal>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "media/Report.h"
+#include "shell/SignalExit.h"
+#include "shell/windows/GameWindow.h"
+
+namespace {
+
+// Whether `handle` leads somewhere output can go: a console, a file or a pipe.
+bool usable(HANDLE handle) {
+    return handle && handle != INVALID_HANDLE_VALUE && GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+// The game is a windowed program, so a double-click opens no console window. Started
+// from a console, it writes its lines to that console; started with its output
+// redirected, to where it was sent, which the C runtime has already set up.
+void sendOutputToConsole() {
+    if (usable(GetStdHandle(STD_OUTPUT_HANDLE))) return;
+    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    std::freopen("CONOUT$", "w", stdout);
+    std::freopen("CONOUT$", "w", stderr);
+}
+
+// The game reads its data by paths relative to its working directory, as on Linux,
+// where the launcher starts it in its data folder. Here the data sits beside the exe,
+// which may be started from anywhere: a double-click, the Start menu, another folder.
+// Wide calls, so that a folder named in any language works.
+void workBesideTheProgram() {
+    std::vector<wchar_t> path(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) return;
+        if (length < path.size()) break;
+        // Truncated: a long path. Paths end at 32767 characters.
+        if (path.size() >= 32768) return;
+        path.resize(path.size() * 2);
+    }
+    std::wstring folder(path.data());
+    const std::wstring::size_type slash = folder.find_last_of(L"\\/");
+    if (slash == std::wstring::npos) return;
+    folder.resize(slash + 1);
+    if (!SetCurrentDirectoryW(folder.c_str()))
+        report("Can't work in the game's folder; its data may not be found");
+}
+
+// GLUT's window procedure, which the game's passes every message on to.
+WNDPROC glutWindowProcedure = nullptr;
+
+// At log-off or shut-down Windows ends a windowed program after this message, without
+// the exit that closes the sound device: the game ends itself first, as for SIGTERM.
+LRESULT CALLBACK endWithTheSession(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ENDSESSION && wParam) SignalExit::endBy(SIGTERM);
+    return CallWindowProcW(glutWindowProcedure, window, message, wParam, lParam);
+}
+
+}  // namespace
+
+void prepareProcess() {
+    sendOutputToConsole();
+    workBesideTheProgram();
+    SignalExit::catchSignals();
+}
+
+void prepareWindow() {
+    const HWND window = gameWindow();
+    if (!window) return;
+    glutWindowProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&endWithTheSession)));
+}
