@@ -1,7 +1,5 @@
 #include "game/GossipRules.h"
 
-#include <cstdlib>
-
 #include "game/GivenNames.h"
 
 namespace {
@@ -21,6 +19,8 @@ int initialKnowers(int j) { return 5 - j / 2; }
 
 }  // namespace
 
+Dice dice;
+
 int crushFromDraw(int i, int unloved, int c) {
     const int lo = i < unloved ? i : unloved;
     const int hi = i < unloved ? unloved : i;
@@ -32,12 +32,12 @@ int crushFromDraw(int i, int unloved, int c) {
 int listenerFromDraw(int teller, int l) { return l == teller ? l + 1 : l; }
 
 void dealCast(Character cast[kCastSize]) {
-    const int unloved = rand() % kCastSize;
+    const int unloved = dice.next() % kCastSize;
 
     for (int i = 0; i < kCastSize; ++i) {
         // i / 4 picks the boys' (even) or the girls' (odd) half of the table.
-        cast[i].name = givenNames[(rand() % (kGivenNameCount / 2)) * 2 + i / 4];
-        cast[i].crush = crushFromDraw(i, unloved, rand() % kCrushDraws);
+        cast[i].name = givenNames[(dice.next() % (kGivenNameCount / 2)) * 2 + i / 4];
+        cast[i].crush = crushFromDraw(i, unloved, dice.next() % kCrushDraws);
         for (int j = 0; j < kCastSize; ++j) cast[i].knows[j] = (i == j);
     }
 
@@ -45,8 +45,8 @@ void dealCast(Character cast[kCastSize]) {
     // classmate who does not yet know always exists and each loop ends.
     for (int j = 0; j < kCastSize; ++j) {
         for (int n = initialKnowers(j); n > 0; --n) {
-            int k = rand() % kCastSize;
-            while (cast[k].knows[j]) k = rand() % kCastSize;
+            int k = dice.next() % kCastSize;
+            while (cast[k].knows[j]) k = dice.next() % kCastSize;
             cast[k].knows[j] = true;
         }
     }
@@ -70,7 +70,7 @@ void endShownRumor(Character cast[kCastSize], std::vector<Rumor>& rumors, int sh
     switch (rumor.reply) {
     case ReplyKind::Pending:
         // Answering teaches nothing yet: knowledge moves only once the answer was shown.
-        rumor.countdown = rand() % kCountdownSpread + kCountdownMin;
+        rumor.countdown = dice.next() % kCountdownSpread + kCountdownMin;
         rumor.reply = replyTo(cast, rumor);
         rumor.side = !rumor.side;
         return;
@@ -96,12 +96,12 @@ int chooseNextRumor(const std::vector<Rumor>& rumors) {
 
 int makeRumor(std::vector<Rumor>& rumors) {
     Rumor rumor;
-    rumor.teller = rand() % kCastSize;
-    rumor.listener = listenerFromDraw(rumor.teller, rand() % kOthers);
+    rumor.teller = dice.next() % kCastSize;
+    rumor.listener = listenerFromDraw(rumor.teller, dice.next() % kOthers);
     rumor.reply = ReplyKind::Pending;
-    rumor.side = rand() % 2 == 0;
-    rumor.subject = rand() % kCastSize;
-    const int guess = rand() % kOthers;
+    rumor.side = dice.next() % 2 == 0;
+    rumor.subject = dice.next() % kCastSize;
+    const int guess = dice.next() % kOthers;
     rumor.guess = guess >= rumor.subject ? guess + 1 : guess;
     rumors.push_back(rumor);
     return static_cast<int>(rumors.size()) - 1;

@@ -3,13 +3,18 @@
 #include <vector>
 
 #include "game/Character.h"
+#include "game/Dice.h"
 #include "game/ReplyKind.h"
 #include "game/Rumor.h"
 
 // The rules of a round, as plain functions over the cast and the rumor queue that the
-// live screen owns, so that they run without a window. Every random choice is one call
-// of rand() reduced with %, always in the same order, so one seed plays one round;
-// whoever calls them seeds rand() first.
+// live screen owns, so that they run without a window. Every random choice is one draw
+// of `dice` reduced with %, always in the same order, so one seed plays one round on
+// every platform; whoever calls them seeds the dice first.
+
+// The dice every rule below draws from: one for the game, seeded by the live screen as a
+// round starts, and by the tests to replay a round.
+extern Dice dice;
 
 // Deals a new cast over the old one: a name and a crush for each classmate, then the
 // first share of knowledge, so that classmates 0 to 7 have their crushes known by

@@ -1,6 +1,5 @@
 #include "game/LiveMode.h"
 
-#include <cstdlib>
 #include <ctime>
 
 #include "game/GossipRules.h"
@@ -28,7 +27,7 @@ LiveMode::~LiveMode() { soundBank.close(); }
 
 bool LiveMode::enter(State*) {
     ensureSounds();
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    dice.seed(static_cast<unsigned>(std::time(nullptr)));
     layOut();
     dealCast(cast);
     runningInterval.reset();

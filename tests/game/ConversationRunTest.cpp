@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <vector>
 
 #include "game/GossipRules.h"
@@ -77,7 +76,7 @@ void expectWellFormed(const Rumor& r) {
 TEST(ConversationRun, KeepsEveryRuleOverThousandsOfTurns) {
     for (unsigned seed : {1u, 42u, 31337u}) {
         SCOPED_TRACE(seed);
-        std::srand(seed);
+        dice.seed(seed);
         Character cast[kCastSize];
         dealCast(cast);
         Character dealt[kCastSize];

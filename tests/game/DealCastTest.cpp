@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 #include <set>
 
@@ -77,10 +76,10 @@ TEST(DealCast, DealsTheSameCastFromTheSameSeed) {
     for (unsigned seed : {1u, 77u, 1700000000u}) {
         Character first[kCastSize];
         Character second[kCastSize];
-        std::srand(seed);
+        dice.seed(seed);
         dealCast(first);
-        std::rand();  // a deal must not depend on what came before the seed
-        std::srand(seed);
+        dice.next();  // a deal must not depend on what came before the seed
+        dice.seed(seed);
         dealCast(second);
         for (int i = 0; i < kCastSize; ++i) {
             EXPECT_EQ(first[i].name, second[i].name);
@@ -95,10 +94,10 @@ TEST(DealCast, OverwritesEverythingAnEarlierRoundLeft) {
     handCast(cast);
     for (Character& c : cast)
         for (bool& flag : c.knows) flag = true;
-    std::srand(5);
+    dice.seed(5);
     dealCast(cast);
     Character fresh[kCastSize];
-    std::srand(5);
+    dice.seed(5);
     dealCast(fresh);
     EXPECT_TRUE(sameKnowledge(cast, fresh));
 }
@@ -133,7 +132,7 @@ TEST(DealCast, TakesItsDrawsInTheFixedOrder) {
         const std::vector<int> d = drawsAfter(seed, 500);
         Character cast[kCastSize];
         dealCast(cast);
-        const int afterDeal = std::rand();
+        const int afterDeal = dice.next();
 
         const int unloved = d[0] % 8;
         for (int i = 0; i < kCastSize; ++i) {

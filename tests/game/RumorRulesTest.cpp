@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "game/GossipRules.h"
@@ -119,7 +118,7 @@ TEST(RumorRules, KnowledgeMovesOnlyAfterTheAnswerWasShown) {
     handCast(cast);
     cast[1].knows[2] = true;
     std::vector<Rumor> rumors = {Rumor{0, 1, 2, 7}};
-    std::srand(11);
+    dice.seed(11);
 
     int shown = advanceTurn(cast, rumors, 0);
     EXPECT_EQ(rumors[0].reply, ReplyKind::Confirm);
@@ -142,7 +141,7 @@ TEST(RumorRules, FirstTurnMakesANewRumor) {
     Character cast[kCastSize];
     handCast(cast);
     std::vector<Rumor> rumors;
-    std::srand(4);
+    dice.seed(4);
     EXPECT_EQ(advanceTurn(cast, rumors, -1), 0);
     ASSERT_EQ(rumors.size(), 1u);
     EXPECT_EQ(rumors[0].reply, ReplyKind::Pending);
@@ -245,7 +244,7 @@ TEST(RumorRules, TakesItsDrawsInTheFixedOrder) {
 
         endShownRumor(cast, rumors, 0);
         EXPECT_EQ(rumors[0].countdown, d[5] % 20 + 10);
-        EXPECT_EQ(std::rand(), d[6]);
+        EXPECT_EQ(dice.next(), d[6]);
     }
 }
 
@@ -253,7 +252,7 @@ TEST(RumorRules, TakesItsDrawsInTheFixedOrder) {
 TEST(RumorRules, GuessIsAnyoneButTheSubject) {
     bool namedTeller = false;
     bool namedListener = false;
-    std::srand(8);
+    dice.seed(8);
     for (int n = 0; n < 5000; ++n) {
         std::vector<Rumor> rumors;
         makeRumor(rumors);

@@ -1,6 +1,5 @@
 #include <SDL2/SDL_mixer.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <vector>
@@ -264,18 +263,18 @@ TEST_F(LayoutTest, DisplayDrawsThePhasesPictures) {
 }
 
 // Enter seeds with the time before anything else draws, deals, then makes the first
-// rumor: the same second gives the same round, whatever rand() was doing before.
+// rumor: the same second gives the same round, whatever the dice were doing before.
 TEST_F(LayoutTest, EnterSeedsWithTheTimeThenDealsThenMakesTheFirstRumor) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         live.leave(nullptr);
         currentState = nullptr;
-        std::srand(12345);
-        std::rand();
+        dice.seed(12345);
+        dice.next();
         const std::time_t before = std::time(nullptr);
         ASSERT_TRUE(switchState(&live));
         if (std::time(nullptr) != before) continue;  // the second turned over; try again
 
-        std::srand(static_cast<unsigned>(before));
+        dice.seed(static_cast<unsigned>(before));
         Character cast[kCastSize];
         dealCast(cast);
         std::vector<Rumor> rumors;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstdlib>
 #include <vector>
 
 #include "game/Character.h"
+#include "game/GossipRules.h"
 
 // Gives the cast the names and crushes given, each classmate knowing only their own
 // crush. The names must outlive the cast.
@@ -24,13 +24,13 @@ inline void handCast(Character cast[kCastSize]) {
     fillCast(cast, names, crushes);
 }
 
-// The next n values rand() gives after srand(seed); rand() is left reseeded with seed,
-// so the code under test draws the very same values.
+// The next n draws the rules' dice give after seed(seed); the dice are left reseeded with
+// seed, so the code under test draws the very same values.
 inline std::vector<int> drawsAfter(unsigned seed, int n) {
-    std::srand(seed);
+    dice.seed(seed);
     std::vector<int> draws;
-    for (int i = 0; i < n; ++i) draws.push_back(std::rand());
-    std::srand(seed);
+    for (int i = 0; i < n; ++i) draws.push_back(dice.next());
+    dice.seed(seed);
     return draws;
 }
 
