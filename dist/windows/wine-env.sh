@@ -1,14 +1,16 @@
 # Sourced by the Windows checks (check-resources.sh, check-installer.sh): a Wine of
 # their own, in a fresh prefix under a folder the caller owns, drawing on an Xvfb of
-# its own, so that nothing touches the user's ~/.wine, desktop or menus.
+# its own and a home folder of its own, so that nothing touches the user's ~/.wine,
+# desktop or menus.
 #
 #   . dist/windows/wine-env.sh
-#   wine_start WORKDIR     # sets WINEPREFIX=WORKDIR/prefix and DISPLAY, boots Wine
+#   wine_start WORKDIR     # sets WINEPREFIX=WORKDIR/prefix, HOME=WORKDIR/home and
+#                          # DISPLAY, and boots Wine
 #   wine ...               # 64-bit Windows programs, as many as needed
 #   wine_stop              # ends this prefix's wineserver and the Xvfb (by its pid)
 #
-# Needs Debian's wine (wine64 alone is enough: every program here is 64-bit), Xvfb
-# and xauth. No Mono or Gecko installer is asked for, and winemenubuilder, which
+# Needs Debian's wine (wine64 alone is enough: every program here is 64-bit) and
+# Xvfb. No Mono or Gecko installer is asked for, and winemenubuilder, which
 # would mirror Windows shortcuts into the user's Linux menus, is switched off.
 
 wine_xvfb_pid=
@@ -21,6 +23,10 @@ wine_start() { # workdir
       return 2
     }
   done
+  # Wine links the Windows desktop and documents folders to the home folder: a home
+  # of its own keeps the checks' shortcuts off the user's desktop.
+  export HOME="$work/home"
+  mkdir -p "$HOME"
   export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
   # Xvfb names the display it found free on the descriptor it is given, here a FIFO
