@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the Windows checks (check-resources.sh, check-installer.sh): a Wine of
 # their own, in a fresh prefix under a folder the caller owns, drawing on an Xvfb of
 # its own and a home folder of its own, so that nothing touches the user's ~/.wine,
