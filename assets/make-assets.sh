@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Regenerates everything the game reads under data/ from the sources in assets/:
 # the font (assets/make-font.sh), the pictures (assets/art/*.svg, rendered with
-# rsvg-convert) and the desktop icons in dist/icons/, the sounds (assets/make-sounds.py, encoded with lame), and the
-# layout previews under docs/. Run from anywhere; `make assets` installs the tools.
-# Reruns give the same bytes.
+# rsvg-convert), the desktop icons in dist/icons/, the Windows icon and installer
+# picture in dist/windows/ (the icon packed by assets/make-ico.py), the sounds
+# (assets/make-sounds.py, encoded with lame), and the layout previews under docs/.
+# Run from anywhere; `make assets` installs the tools. Reruns give the same bytes.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -55,6 +56,20 @@ for size in 48 64 128 256; do
   rsvg-convert -w "$size" -h "$size" "$art/icon.svg" -o "$tmp/icon-$size.png"
   convert "$tmp/icon-$size.png" -strip -define png:exclude-chunks=date,time "dist/icons/$size.png"
 done
+
+# The Windows icon, one file with the sizes Explorer, the taskbar and the window's title
+# bar ask for (dist/windows/Tattlewick.rc.in builds it into the game as GLUT_ICON).
+mkdir -p dist/windows
+ico_pictures=()
+for size in 16 24 32 48 64 256; do
+  rsvg-convert -w "$size" -h "$size" "$art/icon.svg" -o "$tmp/ico-$size.png"
+  ico_pictures+=("$tmp/ico-$size.png")
+done
+python3 assets/make-ico.py dist/windows/tattlewick.ico "${ico_pictures[@]}"
+# The picture down the side of the installer's welcome and finish pages: a 24-bit BMP,
+# the only kind the installer shows there.
+rsvg-convert -w 164 -h 314 "$art/installer.svg" -o "$tmp/installer.png"
+convert "$tmp/installer.png" -alpha off -type TrueColor "BMP3:dist/windows/installer.bmp"
 
 # Sounds: 44.1 kHz mono MP3. lame records its delay and padding in the LAME tag,
 # which the game's decoder honours, so the loop comes back sample for sample.
