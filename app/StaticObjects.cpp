@@ -1,6 +1,8 @@
 // Every static object of the program that has an order is defined here, in one file,
 // because only within one file does C++ fix the order of construction: the signal exit
-// (so that it is destroyed after all the others), the check for the game's data (so
+// (so that it is destroyed after all the others), the process as the platform prepares
+// it (so that the working directory and the output are set before any look at the data),
+// the check for the game's data (so
 // that its hint comes before any failed load), the view defaults, the game screen (whose
 // sound bank main has open once the first frame shows), then the start and end screens,
 // which both lead to the game. At exit they are destroyed in reverse, the game screen
@@ -11,9 +13,11 @@
 // defined there; neither does anything when built or destroyed that these objects see.
 #include "app/Program.h"
 #include "shell/GameDataCheck.h"
+#include "shell/PreparedProcess.h"
 #include "shell/SignalExit.h"
 
 SignalExit signalExit;
+PreparedProcess preparedProcess;
 GameDataCheck gameDataCheck;
 View view;
 LiveMode liveMode("live");

@@ -10,7 +10,6 @@
 #include "shell/WindowSizing.h"
 
 int main(int argc, char** argv) {
-    prepareProcess();
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     // 800 by 600 where it fits the desktop, else the largest 4:3 window that does.

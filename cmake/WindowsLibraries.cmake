@@ -40,10 +40,10 @@ function(tattlewick_windows_target name)
 endfunction()
 
 tattlewick_windows_target(OpenGL::GL opengl32)
-tattlewick_windows_target(ZLIB::ZLIB ${TATTLEWICK_ZLIB})
-tattlewick_windows_target(PNG::PNG ${TATTLEWICK_PNG} ZLIB::ZLIB)
+# zlib by its path after each library that needs it, so a static link finds it later.
+tattlewick_windows_target(PNG::PNG ${TATTLEWICK_PNG} ${TATTLEWICK_ZLIB})
 tattlewick_windows_target(JPEG::JPEG ${TATTLEWICK_JPEG})
-tattlewick_windows_target(Freetype::Freetype ${TATTLEWICK_FREETYPE} ZLIB::ZLIB)
+tattlewick_windows_target(Freetype::Freetype ${TATTLEWICK_FREETYPE} ${TATTLEWICK_ZLIB})
 set_property(TARGET Freetype::Freetype APPEND PROPERTY
   INTERFACE_INCLUDE_DIRECTORIES "${TATTLEWICK_FREETYPE_INCLUDE}")
 # freeglut's header declares its functions for a DLL unless told it is linked statically.

@@ -5,13 +5,16 @@
 #include <system_error>
 
 #include "media/Report.h"
+#include "shell/Platform.h"
 
 GameDataCheck::GameDataCheck() {
     std::error_code error;
     for (const char* path : {"comic.ttf", "img", "sounds"})
         if (std::filesystem::exists(path, error)) return;
-    const std::string here = std::filesystem::current_path(error).string();
+    // UTF-8 whatever the folder's name: a narrow string of a name outside the system's
+    // code page would throw.
+    const std::string here = std::filesystem::current_path(error).u8string();
+    const std::string hint = std::string(": ") + kStartHint;
     report("No game data (comic.ttf, img/, sounds/) in ", here.empty() ? "." : here.c_str(),
-           ": start Tattlewick with \"make run\" in its source folder, or with the installed"
-           " \"tattlewick\" command");
+           hint.c_str());
 }

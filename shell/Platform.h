@@ -9,9 +9,13 @@
 //   shell/SignalExit.h      ending the game from outside (signals, the console, log-off)
 //   shell/HeapTrim.h        handing freed heap back to the system
 
-// First thing in main, before GLUT: catches what ends the game from outside, and settles
-// the process (output lines, working directory, sound libraries) as the platform needs.
+// Before GLUT and before any static object that looks at the game's data (a
+// PreparedProcess, shell/PreparedProcess.h, calls it): catches what ends the game from
+// outside, and settles the process (output lines, working directory, sound libraries) as
+// the platform needs.
 void prepareProcess();
+// How to start the game so that it finds its data, for the line that says it found none.
+extern const char* const kStartHint;
 // Once GLUT's window exists, with its context current: names it to the desktop and sets
 // up what the platform tells the game about it.
 void prepareWindow();

@@ -24,6 +24,6 @@ foreach(suite anim game)
   set_property(TARGET ${suite}_tests PROPERTY CROSSCOMPILING_EMULATOR ${on_wine})
   gtest_discover_tests(${suite}_tests
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES LABELS "${suite};wine" TIMEOUT 120
+    PROPERTIES LABELS ${suite} TIMEOUT 120
     DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST)
 endforeach()

@@ -25,6 +25,10 @@ void silenceAlsaErrors() {
 
 }  // namespace
 
+const char* const kStartHint =
+    "start Tattlewick with \"make run\" in its source folder, or with the installed"
+    " \"tattlewick\" command";
+
 void prepareProcess() {
     SignalExit::catchSignals();
     silenceAlsaErrors();

@@ -72,8 +72,8 @@ bool waitForWindowEvents(std::int64_t nanos) {
     LARGE_INTEGER due;
     due.QuadPart = -(nanos / 100);
     if (!timer || !SetWaitableTimer(timer, &due, 0, nullptr, nullptr, FALSE)) {
-        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(nanos / 1000000),
-                                    QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+        MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(nanos / 1000000), QS_ALLINPUT,
+                                    MWMO_INPUTAVAILABLE);
         return false;
     }
     MsgWaitForMultipleObjectsEx(1, &timer, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE);

@@ -35,7 +35,8 @@ void sendOutputToConsole() {
 void workBesideTheProgram() {
     std::vector<wchar_t> path(MAX_PATH);
     for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        const DWORD length =
+            GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
         if (length == 0) return;
         if (length < path.size()) break;
         // Truncated: a long path. Paths end at 32767 characters.
@@ -62,6 +63,10 @@ LRESULT CALLBACK endWithTheSession(HWND window, UINT message, WPARAM wParam, LPA
 
 }  // namespace
 
+const char* const kStartHint =
+    "keep Tattlewick.exe in the folder that holds them, as the zip and the installer lay it"
+    " out";
+
 void prepareProcess() {
     sendOutputToConsole();
     workBesideTheProgram();
@@ -71,6 +76,6 @@ void prepareProcess() {
 void prepareWindow() {
     const HWND window = gameWindow();
     if (!window) return;
-    glutWindowProcedure = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-        window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&endWithTheSession)));
+    glutWindowProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&endWithTheSession)));
 }

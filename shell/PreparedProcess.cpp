@@ -1,0 +1,5 @@
+#include "shell/PreparedProcess.h"
+
+#include "shell/Platform.h"
+
+PreparedProcess::PreparedProcess() { prepareProcess(); }
