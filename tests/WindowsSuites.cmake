@@ -11,8 +11,10 @@ target_compile_definitions(test_paths INTERFACE
 
 # Wine's prefix for the suites: the build's own, made on first use by on-wine.sh.
 set(wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
-set(on_wine ${CMAKE_CURRENT_SOURCE_DIR}/support/wine/on-wine.sh ${wine_prefix}
-  ${CMAKE_CURRENT_BINARY_DIR}/no-display)
+# No display: these suites open no window, and none may open on the desktop ctest was
+# started from.
+set(on_wine env -u DISPLAY -u WAYLAND_DISPLAY
+  ${CMAKE_CURRENT_SOURCE_DIR}/support/wine/on-wine.sh ${wine_prefix})
 
 set(anim_links tattlewick_anim test_paths)
 set(game_links tattlewick_game test_paths)

@@ -3,6 +3,7 @@
 #include <X11/keysym.h>
 
 #include "support/Polling.h"
+#include "support/WineGame.h"
 
 // Started where none of its files are: no font, no pictures, no sounds. One line first
 // says where the game looked and how to start it; each missing file is reported once,
@@ -11,9 +12,15 @@
 TEST_F(GameTest, PlaysARoundWithEveryDataFileMissing) {
     launch(data.path());
     ASSERT_FALSE(HasFatalFailure());
-    const std::string hint = "No game data (comic.ttf, img/, sounds/) in " + data.path() +
-                             ": start Tattlewick with \"make run\" in its source folder, or"
-                             " with the installed \"tattlewick\" command";
+    // The Windows game, alone in the folder, names it as Windows does and says where the
+    // exe belongs.
+    const std::string hint =
+        "No game data (comic.ttf, img/, sounds/) in " + pathAsTheGameSeesIt(data.path()) +
+        (windowsGame().empty()
+             ? ": start Tattlewick with \"make run\" in its source folder, or with the"
+               " installed \"tattlewick\" command"
+             : ": keep Tattlewick.exe in the folder that holds them, as the zip and the"
+               " installer lay it out");
     EXPECT_TRUE(game.waitForOutputLine(hint)) << game.output();
     EXPECT_LT(game.output().find(hint), game.output().find("Couldn't load sound")) << game.output();
     EXPECT_TRUE(game.waitForOutputLine("FT_New_Face failed loading font ./comic.ttf"))

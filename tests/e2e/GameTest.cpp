@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "support/WineGame.h"
+
 std::string currentTestName() {
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "." + info->name();
@@ -11,13 +13,20 @@ std::string currentTestName() {
 }
 
 void GameTest::launch(const std::string& folder, const std::string& program) {
-    ASSERT_TRUE(game.start(folder, program));
+    if (program == TATTLEWICK_BINARY && !windowsGame().empty())
+        ASSERT_TRUE(startUnderWine(game, folder));
+    else
+        ASSERT_TRUE(game.start(folder, program));
     ASSERT_TRUE(game.waitForWindow("Tattlewick")) << "no window titled Tattlewick; output:\n"
                                                   << game.output();
 }
 
 void GameTest::TearDown() {
-    if (!HasFailure()) return;
+    if (HasFailure()) keepWhatFailed();
+    if (!windowsGame().empty()) endWine();
+}
+
+void GameTest::keepWhatFailed() {
     if (game.running()) {
         const std::string shot = game.saveScreenshot(currentTestName() + "-failure");
         std::printf("The window at the failure: %s\n", shot.c_str());

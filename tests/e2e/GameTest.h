@@ -12,9 +12,12 @@
 class GameTest : public ::testing::Test {
 protected:
     void TearDown() override;
+    // Saves the window and prints what the game printed.
+    void keepWhatFailed();
 
     // Starts the game (or `program`, a way into it) in `folder` and waits for its window;
-    // a fatal failure if either fails.
+    // a fatal failure if either fails. Under TATTLEWICK_WINDOWS_GAME, the game is the
+    // Windows one under Wine (support/WineGame.h).
     void launch(const std::string& folder, const std::string& program = TATTLEWICK_BINARY);
 
     // Declared before `game`, so the game is gone before its folder is removed.

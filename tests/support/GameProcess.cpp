@@ -203,7 +203,7 @@ bool GameProcess::spawn(const std::string& workingDir, const std::string& progra
     std::vector<std::string> ours = {
         "DISPLAY=" + displayName_,
         "SDL_AUDIODRIVER=disk",
-        "SDL_DISKAUDIOFILE=" + audioFile_,
+        "SDL_DISKAUDIOFILE=" + hostPathPrefix + audioFile_,
         "LIBGL_ALWAYS_SOFTWARE=1",
     };
     // A test's own entries take the place of these defaults of the same names.
@@ -262,7 +262,9 @@ void GameProcess::readOutput() {
         const ssize_t got = read(outputFd_, buffer, sizeof buffer);
         if (got <= 0) break;
         std::lock_guard<std::mutex> lock(outputMutex_);
-        output_.append(buffer, static_cast<size_t>(got));
+        // A Windows game ends its lines with CR LF; its lines are the same lines.
+        for (ssize_t i = 0; i < got; ++i)
+            if (buffer[i] != '\r') output_ += buffer[i];
         outputChanged_.notify_all();
     }
 }

@@ -64,6 +64,9 @@ public:
     // Arguments start() passes to `program` after its name; the game takes none, but
     // another way in may, such as `make run`. Set before start().
     std::vector<std::string> arguments;
+    // Put before the audio file's path where the game reads it: "Z:" for a Windows game
+    // under Wine, whose drive Z: is this machine's root. Set before start().
+    std::string hostPathPrefix;
     // The private display's screen, in pixels. Set before start().
     int screenWidth = 1280;
     int screenHeight = 1024;

@@ -1,0 +1,49 @@
+#include "support/WineGame.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+std::string winePrefix() { return TATTLEWICK_BUILD_DIR "/wine-prefix"; }
+
+}  // namespace
+
+std::string windowsGame() {
+    const char* exe = std::getenv("TATTLEWICK_WINDOWS_GAME");
+    return exe ? exe : "";
+}
+
+bool startUnderWine(GameProcess& game, const std::string& folder) {
+    namespace fs = std::filesystem;
+    const fs::path exe = windowsGame();
+    fs::path run = exe;
+    std::error_code error;
+    if (!fs::equivalent(folder, TATTLEWICK_DATA_DIR, error)) {
+        run = fs::path(folder) / exe.filename();
+        if (!fs::exists(run) && !fs::copy_file(exe, run, error)) {
+            std::printf("WineGame: can't copy %s into %s\n", exe.c_str(), folder.c_str());
+            return false;
+        }
+    }
+    game.arguments = {winePrefix(), run.string()};
+    game.hostPathPrefix = "Z:";
+    return game.start(run.parent_path().string(), TATTLEWICK_ON_WINE);
+}
+
+std::string pathAsTheGameSeesIt(const std::string& path) {
+    if (windowsGame().empty()) return path;
+    std::string windows = "Z:" + path;
+    for (char& c : windows)
+        if (c == '/') c = '\\';
+    return windows;
+}
+
+void endWine() {
+    const std::string command = "WINEPREFIX='" + winePrefix() + "' wineserver -k 2>/dev/null";
+    if (std::system(command.c_str()) != 0) {
+        // No wineserver was running: nothing to end.
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "support/GameProcess.h"
+
+// The Windows game (the zip's Tattlewick.exe) run under Wine where a test would run the
+// Linux one: the end-to-end tests that CTest lists a second time with the prefix
+// "Wine." run so, with TATTLEWICK_WINDOWS_GAME naming the exe. Every such game runs in
+// one Wine prefix of the build's, one at a time (CTest's lock), and its wineserver is
+// ended after each test, so that no Wine process outlives the display it drew on.
+
+// The exe from TATTLEWICK_WINDOWS_GAME; empty when the tests run the Linux game.
+std::string windowsGame();
+
+// Starts the Windows game in `game` as GameProcess::start would start the Linux one in
+// `folder`. The exe reads its data beside itself: for the shipped data folder that is
+// the zip's folder; another folder gets a copy of the exe, as a player would keep it.
+bool startUnderWine(GameProcess& game, const std::string& folder);
+
+// `path` on this machine as the game under test names it: as it is for the Linux game;
+// on drive Z:, with backslashes, for the Windows one.
+std::string pathAsTheGameSeesIt(const std::string& path);
+
+// Ends every Wine process of the tests' prefix.
+void endWine();

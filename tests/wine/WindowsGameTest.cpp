@@ -1,0 +1,130 @@
+#include <X11/keysym.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "GameTest.h"
+#include "LiveScreenRound.h"
+#include "support/Polling.h"
+#include "support/WineGame.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Peak signal-to-noise ratio of one picture against another of the same size, in dB over
+// all three channels; 100 for equal pictures, 0 for different sizes.
+double psnr(const Screenshot& a, const Screenshot& b) {
+    if (a.empty() || a.width() != b.width() || a.height() != b.height()) return 0;
+    double squares = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const Rgb p = a.pixel(x, y), q = b.pixel(x, y);
+            squares += (p.r - q.r) * (p.r - q.r) + (p.g - q.g) * (p.g - q.g) +
+                       (p.b - q.b) * (p.b - q.b);
+        }
+    const double mean = squares / (3.0 * a.width() * a.height());
+    return mean == 0 ? 100 : 10 * std::log10(255.0 * 255.0 / mean);
+}
+
+bool splashShowing(const Screenshot& s) { return !s.empty() && isLight(s.pixel(400, 560)); }
+
+// The Windows game's title is the Linux game's: the same pictures, font and layout, drawn
+// through Wine's GL, on the same software renderer.
+TEST_F(GameTest, TheTitleLooksAsTheLinuxGamesDoes) {
+    launch(TATTLEWICK_DATA_DIR);
+    ASSERT_FALSE(HasFatalFailure());
+    GameProcess onLinux;
+    ASSERT_TRUE(onLinux.start(TATTLEWICK_DATA_DIR, TATTLEWICK_BINARY));
+    ASSERT_TRUE(onLinux.waitForWindow("Tattlewick"));
+    Screenshot windows, linux;
+    ASSERT_TRUE(game.waitForScreen(splashShowing, GameProcess::kPatience, &windows))
+        << game.saveScreenshot(currentTestName() + "-windows");
+    ASSERT_TRUE(onLinux.waitForScreen(splashShowing, GameProcess::kPatience, &linux));
+    // Both draw whole frames only: a second look at each is its last frame.
+    windows = game.screenshot();
+    linux = onLinux.screenshot();
+    ASSERT_EQ(windows.width(), 800);
+    ASSERT_EQ(windows.height(), 600);
+    const double similarity = psnr(windows, linux);
+    EXPECT_GE(similarity, 30.0) << game.saveScreenshot(currentTestName() + "-windows") << " "
+                                << onLinux.saveScreenshot(currentTestName() + "-linux");
+    std::printf("title, Windows against Linux: %.1f dB\n", similarity);
+}
+
+// Wine finds no sound card here, as a Windows without one finds no audio endpoint: the
+// game says once that sound is off and plays on.
+TEST_F(GameTest, WithoutASoundCardItSaysSoOnceAndPlaysOn) {
+    // Empty: SDL tries Windows' own audio systems in turn, as it does for a player.
+    game.extraEnvironment = {"SDL_AUDIODRIVER="};
+    launch(TATTLEWICK_DATA_DIR);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/splash.jpg")) << game.output();
+    ASSERT_TRUE(pollUntil(
+        [&] { return game.output().find("Sound is off: ") != std::string::npos; },
+        GameProcess::kPatience))
+        << game.output();
+    game.click(400, 300);
+    ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/instructions.jpg"));
+    game.click(400, 300);
+    ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/playAgain.png")) << game.output();
+    const std::string said = game.output();
+    std::size_t lines = 0;
+    for (std::size_t at = said.find("Sound is off"); at != std::string::npos;
+         at = said.find("Sound is off", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << said;
+    game.key(XK_Escape);
+    EXPECT_EQ(game.waitForExit(), std::optional<int>(0)) << game.output();
+}
+
+// Where the installer puts the game for the user the tests run as.
+fs::path installedFolder(const std::string& prefix) {
+    std::error_code error;
+    for (const auto& user : fs::directory_iterator(prefix + "/drive_c/users", error)) {
+        const fs::path folder = user.path() / "AppData/Local/Programs/Tattlewick";
+        if (fs::exists(folder / "Tattlewick.exe", error)) return folder;
+    }
+    return {};
+}
+
+int underWine(const std::string& arguments) {
+    const std::string command =
+        "DISPLAY= '" TATTLEWICK_ON_WINE "' '" TATTLEWICK_BUILD_DIR "/wine-prefix' " + arguments +
+        " >/dev/null 2>&1 && WINEPREFIX='" TATTLEWICK_BUILD_DIR "/wine-prefix' wineserver -w";
+    return std::system(command.c_str());
+}
+
+// A silent install, as a player's double-click would do it: the installed game plays to
+// the live screen, and a silent uninstall takes its folder away again.
+TEST_F(LiveScreenRound, TheInstalledGamePlaysAndUninstallsClean) {
+    const char* installer = std::getenv("TATTLEWICK_WINDOWS_INSTALLER");
+    ASSERT_NE(installer, nullptr) << "TATTLEWICK_WINDOWS_INSTALLER names no installer";
+    const std::string prefix = TATTLEWICK_BUILD_DIR "/wine-prefix";
+    ASSERT_EQ(underWine(std::string("'") + installer + "' /S"), 0);
+    const fs::path folder = installedFolder(prefix);
+    ASSERT_FALSE(folder.empty()) << "no Tattlewick.exe installed under " << prefix;
+
+    game.arguments = {prefix, (folder / "Tattlewick.exe").string()};
+    game.hostPathPrefix = "Z:";
+    ASSERT_TRUE(game.start(folder.string(), TATTLEWICK_ON_WINE));
+    ASSERT_TRUE(game.waitForWindow("Tattlewick")) << game.output();
+    ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/splash.jpg")) << game.output();
+    game.click(400, 300);
+    ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/instructions.jpg"));
+    game.click(400, 300);
+    ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/playAgain.png")) << game.output();
+    EXPECT_TRUE(game.waitForScreen([](const Screenshot& s) { return boardShowing(s) > 0.9; }))
+        << game.saveScreenshot(currentTestName() + "-installed");
+    game.key(XK_Escape);
+    EXPECT_EQ(game.waitForExit(), std::optional<int>(0)) << game.output();
+
+    ASSERT_EQ(underWine("'" + (folder / "uninstall.exe").string() + "' /S"), 0);
+    EXPECT_TRUE(pollUntil([&] { return !fs::exists(folder); }, GameProcess::kPatience))
+        << folder << " is still there";
+}
+
+}  // namespace
