@@ -101,9 +101,16 @@ windows:
 	@$(call setup,windows)
 	scripts/make-windows.sh $(WIN_BUILD) $(WERROR)
 
-# The Windows build's suites under Wine.
-windows-test: windows
+# Everything under Wine: the Windows build's own suites, then the Linux build's tests of
+# the Windows game (the zip's exe and the installer, driven as a player drives them).
+VERSION := $(shell sed -n 's/^project.Tattlewick VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+windows-test: windows configure
+	cmake -S . -B $(BUILD) \
+	  -DTATTLEWICK_WINDOWS_GAME=$(abspath $(WIN_BUILD))/stage/Tattlewick/Tattlewick.exe \
+	  -DTATTLEWICK_WINDOWS_INSTALLER=$(abspath tattlewick-$(VERSION)-win64-setup.exe) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
 	scripts/run-tests.sh $(WIN_BUILD)
+	scripts/run-tests.sh $(BUILD) -L wine
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) build-package tattlewick_*.deb $(WIN_BUILD) tattlewick-*-win64*

@@ -30,7 +30,7 @@ double psnr(const Screenshot& a, const Screenshot& b) {
     return mean == 0 ? 100 : 10 * std::log10(255.0 * 255.0 / mean);
 }
 
-bool splashShowing(const Screenshot& s) { return !s.empty() && isLight(s.pixel(400, 560)); }
+bool splashShowing(const Screenshot& s) { return !s.empty() && isLight(s.pixel(20, 100)); }
 
 // The Windows game's title is the Linux game's: the same pictures, font and layout, drawn
 // through Wine's GL, on the same software renderer.
