@@ -6,6 +6,11 @@
 #   scripts/setup.sh assets   the tools that remake the art, sounds and font (make assets)
 #   scripts/setup.sh lint     clang-format, for scripts/check-format.sh
 #   scripts/setup.sh package  the play set plus the tools that make and check the .deb
+#   scripts/setup.sh windows  the play set plus MinGW-w64 (posix threads), nasm, Wine,
+#                             NSIS and zip: the cross-built Windows game, its libraries
+#                             from Debian's sources (scripts/build-windows-libs.sh, which
+#                             also needs dpkg-dev and GoogleTest's sources), its tests
+#                             under Wine in Xvfb, and its installer and zip
 # Several sets may be named at once. On Debian and Ubuntu one query finds what is
 # missing and apt-get installs it (through sudo when not root); a second run on a ready
 # machine installs nothing. Where there is no apt, or nothing can be installed, it names
@@ -53,8 +58,15 @@ for set in "$@"; do
       packages+=(dpkg-dev file lintian appstream desktop-file-utils xvfb xauth)
       commands+=(dpkg-shlibdeps lintian appstreamcli desktop-file-validate Xvfb xauth)
       ;;
+    windows)
+      # wine is Debian's launcher; wine64 runs 64-bit programs, all the game needs.
+      packages+=(g++-mingw-w64-x86-64-posix nasm nsis wine wine64 zip dpkg-dev patch
+        googletest xvfb xauth)
+      commands+=(x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-g++-posix
+        x86_64-w64-mingw32-windres nasm makensis wine zip dpkg-source patch Xvfb xauth)
+      ;;
     *)
-      echo "setup: unknown set '$set' (play, test, assets, lint or package)" >&2
+      echo "setup: unknown set '$set' (play, test, assets, lint, package or windows)" >&2
       exit 2
       ;;
   esac
