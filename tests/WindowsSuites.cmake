@@ -16,6 +16,13 @@ set(wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
 set(on_wine env -u DISPLAY -u WAYLAND_DISPLAY
   ${CMAKE_CURRENT_SOURCE_DIR}/support/wine/on-wine.sh ${wine_prefix})
 
+add_test(NAME WineServerStart
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/wine/wine-server.sh start ${wine_prefix})
+add_test(NAME WineServerStop
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/wine/wine-server.sh stop ${wine_prefix})
+set_tests_properties(WineServerStart PROPERTIES FIXTURES_SETUP wine-server TIMEOUT 300)
+set_tests_properties(WineServerStop PROPERTIES FIXTURES_CLEANUP wine-server TIMEOUT 60)
+
 set(anim_links tattlewick_anim test_paths)
 set(game_links tattlewick_game test_paths)
 foreach(suite anim game)
@@ -26,6 +33,6 @@ foreach(suite anim game)
   set_property(TARGET ${suite}_tests PROPERTY CROSSCOMPILING_EMULATOR ${on_wine})
   gtest_discover_tests(${suite}_tests
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES LABELS ${suite} TIMEOUT 120
+    PROPERTIES LABELS ${suite} TIMEOUT 120 FIXTURES_REQUIRED wine-server
     DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST)
 endforeach()
