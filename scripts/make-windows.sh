@@ -40,7 +40,7 @@ rm -f "$top/$name.zip"
 (cd "$stage" && find Tattlewick | LC_ALL=C sort | zip -X -q -9 "$top/$name.zip" -@)
 echo "make-windows: wrote $top/$name.zip"
 
-makensis -V2 -DVERSION="$version" -DSTAGE="$top/$stage/Tattlewick" \
+makensis -WX -V2 -DVERSION="$version" -DSTAGE="$top/$stage/Tattlewick" \
   -DOUTFILE="$top/$name-setup.exe" -DICON="$top/dist/windows/tattlewick.ico" \
-  dist/windows/installer.nsi
+  "$top/dist/windows/installer.nsi"
 echo "make-windows: wrote $top/$name-setup.exe"
