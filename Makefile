@@ -107,7 +107,8 @@ VERSION := $(shell sed -n 's/^project.Tattlewick VERSION \([0-9.]*\).*/\1/p' CMa
 windows-test: windows configure
 	cmake -S . -B $(BUILD) \
 	  -DTATTLEWICK_WINDOWS_GAME=$(abspath $(WIN_BUILD))/stage/Tattlewick/Tattlewick.exe \
-	  -DTATTLEWICK_WINDOWS_INSTALLER=$(abspath tattlewick-$(VERSION)-win64-setup.exe) >/dev/null
+	  -DTATTLEWICK_WINDOWS_INSTALLER=$(abspath tattlewick-$(VERSION)-win64-setup.exe) \
+	  -DTATTLEWICK_WINDOWS_PROBES=$(abspath $(WIN_BUILD))/tests >/dev/null
 	cmake --build $(BUILD) -j $(JOBS)
 	scripts/run-tests.sh $(WIN_BUILD)
 	scripts/run-tests.sh $(BUILD) -L wine

@@ -36,3 +36,7 @@ foreach(suite anim game)
     PROPERTIES LABELS ${suite} TIMEOUT 120 FIXTURES_REQUIRED wine-server
     DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST)
 endforeach()
+
+# A Windows program that the Linux build's tests of the Windows game run under Wine beside
+# it (tests/wine/): the session's end.
+add_executable(session_end_probe windows/SessionEndProbe.cpp)

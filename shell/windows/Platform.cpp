@@ -19,11 +19,12 @@ bool usable(HANDLE handle) {
 }
 
 // The game is a windowed program, so a double-click opens no console window. Started
-// from a console, it writes its lines to that console; started with its output
-// redirected, to where it was sent, which the C runtime has already set up.
-void sendOutputToConsole() {
-    if (usable(GetStdHandle(STD_OUTPUT_HANDLE))) return;
-    if (!AttachConsole(ATTACH_PARENT_PROCESS)) return;
+// from a console, it joins that console, so that Ctrl+C, Ctrl+Break and the console's
+// closing reach it, and writes its lines there, unless its output was redirected, to
+// where it was sent, which the C runtime has already set up.
+void joinTheConsole() {
+    const bool redirected = usable(GetStdHandle(STD_OUTPUT_HANDLE));
+    if (!AttachConsole(ATTACH_PARENT_PROCESS) || redirected) return;
     std::freopen("CONOUT$", "w", stdout);
     std::freopen("CONOUT$", "w", stderr);
 }
@@ -68,7 +69,7 @@ const char* const kStartHint =
     " out";
 
 void prepareProcess() {
-    sendOutputToConsole();
+    joinTheConsole();
     workBesideTheProgram();
     SignalExit::catchSignals();
 }

@@ -23,8 +23,8 @@ double psnr(const Screenshot& a, const Screenshot& b) {
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const Rgb p = a.pixel(x, y), q = b.pixel(x, y);
-            squares += (p.r - q.r) * (p.r - q.r) + (p.g - q.g) * (p.g - q.g) +
-                       (p.b - q.b) * (p.b - q.b);
+            squares +=
+                (p.r - q.r) * (p.r - q.r) + (p.g - q.g) * (p.g - q.g) + (p.b - q.b) * (p.b - q.b);
         }
     const double mean = squares / (3.0 * a.width() * a.height());
     return mean == 0 ? 100 : 10 * std::log10(255.0 * 255.0 / mean);
@@ -63,9 +63,8 @@ TEST_F(GameTest, WithoutASoundCardItSaysSoOnceAndPlaysOn) {
     launch(TATTLEWICK_DATA_DIR);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/splash.jpg")) << game.output();
-    ASSERT_TRUE(pollUntil(
-        [&] { return game.output().find("Sound is off: ") != std::string::npos; },
-        GameProcess::kPatience))
+    ASSERT_TRUE(pollUntil([&] { return game.output().find("Sound is off: ") != std::string::npos; },
+                          GameProcess::kPatience))
         << game.output();
     game.click(400, 300);
     ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/instructions.jpg"));
@@ -79,6 +78,20 @@ TEST_F(GameTest, WithoutASoundCardItSaysSoOnceAndPlaysOn) {
     EXPECT_EQ(lines, 1u) << said;
     game.key(XK_Escape);
     EXPECT_EQ(game.waitForExit(), std::optional<int>(0)) << game.output();
+}
+
+// At log-off or shut-down Windows tells the game's window that the session ends: the
+// game ends as SIGTERM ends the Linux one, closing its sound device, with status 143.
+TEST_F(LiveScreenRound, TheSessionsEndEndsTheGameAsSigtermDoes) {
+    const char* probes = std::getenv("TATTLEWICK_WINDOWS_PROBES");
+    ASSERT_NE(probes, nullptr) << "TATTLEWICK_WINDOWS_PROBES names no folder";
+    enterLiveScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string command =
+        "WINEPREFIX='" TATTLEWICK_BUILD_DIR "/wine-prefix' '" + std::string(TATTLEWICK_ON_WINE) +
+        "' '" TATTLEWICK_BUILD_DIR "/wine-prefix' '" + probes + "/session_end_probe.exe'";
+    EXPECT_EQ(std::system(command.c_str()), 0) << "the probe found no game window";
+    EXPECT_EQ(game.waitForExit(), std::optional<int>(143)) << game.output();
 }
 
 // Where the installer puts the game for the user the tests run as.
