@@ -355,18 +355,27 @@ TEST_F(SoundBankTest, TheGamesMusicLoopJoinsWithoutAClick) {
     ASSERT_NE(bank_.slots[0].music, nullptr);
     const double length = Mix_MusicDuration(bank_.slots[0].music);
     ASSERT_GT(length, 1.0);
+    // The device mixes silence from the moment it opens, and goes on until the music is
+    // picked up: on a busy machine, seconds of it. The music's first sample is the first
+    // that isn't silent after play; the file is read until it holds a second beyond
+    // the join.
+    const long before = outputBytes();
     bank_.play("bg");
-    ASSERT_TRUE(pollUntil([&] { return outputBytes() >= bytesFor(length + 2); }, seconds(60)));
-    bank_.stopAll();
-
-    std::ifstream in(output_, std::ios::binary);
-    std::vector<int16_t> pcm(static_cast<size_t>(bytesFor(length + 2) / 2));
-    in.read(reinterpret_cast<char*>(pcm.data()), static_cast<std::streamsize>(2 * pcm.size()));
-    ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(2 * pcm.size()));
+    std::vector<int16_t> pcm;
     auto left = [&](long frame) { return static_cast<int>(pcm[static_cast<size_t>(2 * frame)]); };
-    long start = 0;
-    while (start < static_cast<long>(pcm.size() / 2) && left(start) == 0) ++start;
-    const long seam = start + std::lround(length * kRate);
+    long start = before / 4, seam = 0;
+    for (long wanted = before + bytesFor(length + 2);;) {
+        ASSERT_TRUE(pollUntil([&] { return outputBytes() >= wanted; }, seconds(60)));
+        std::ifstream in(output_, std::ios::binary);
+        pcm.resize(static_cast<size_t>(wanted / 2));
+        in.read(reinterpret_cast<char*>(pcm.data()), static_cast<std::streamsize>(2 * pcm.size()));
+        ASSERT_EQ(in.gcount(), static_cast<std::streamsize>(2 * pcm.size()));
+        while (start < static_cast<long>(pcm.size() / 2) && left(start) == 0) ++start;
+        seam = start + std::lround(length * kRate);
+        if (seam + kRate + 1 <= static_cast<long>(pcm.size() / 2)) break;
+        wanted = (seam + kRate + 1) * 4;
+    }
+    bank_.stopAll();
     auto largestStep = [&](long from, long to) {
         int largest = 0;
         for (long f = from; f < to; ++f)

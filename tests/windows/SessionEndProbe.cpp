@@ -8,10 +8,8 @@ int main() {
     const HWND game = FindWindowW(nullptr, L"Tattlewick");
     if (!game) return 1;
     DWORD_PTR answer = 0;
-    SendMessageTimeoutW(game, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, 5000,
-                        &answer);
+    SendMessageTimeoutW(game, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF, SMTO_NORMAL, 5000, &answer);
     // The game ends while it handles this one: the call comes back unanswered.
-    SendMessageTimeoutW(game, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL, 5000,
-                        &answer);
+    SendMessageTimeoutW(game, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF, SMTO_NORMAL, 5000, &answer);
     return 0;
 }
