@@ -55,6 +55,27 @@ TEST_F(GameTest, TheTitleLooksAsTheLinuxGamesDoes) {
     std::printf("title, Windows against Linux: %.1f dB\n", similarity);
 }
 
+// A double-click starts the game in whatever folder Windows likes; and a player's folders
+// have names in their own language. Started from another folder, out of a folder whose
+// name is not ASCII, the game finds its data beside itself.
+TEST_F(GameTest, FindsItsDataBesideItselfInAFolderWithAnAccentedName) {
+    const fs::path folder = fs::path(data.path()) / "Jos\u00e9" / "Tattlewick";
+    std::error_code error;
+    fs::create_directories(folder, error);
+    fs::copy(fs::path(windowsGame()).parent_path(), folder, fs::copy_options::recursive, error);
+    ASSERT_FALSE(error) << error.message();
+    game.arguments = {TATTLEWICK_BUILD_DIR "/wine-prefix", (folder / "Tattlewick.exe").string()};
+    game.hostPathPrefix = "Z:";
+    // The working directory is the empty folder above, not the game's.
+    ASSERT_TRUE(game.start(data.path(), TATTLEWICK_ON_WINE));
+    ASSERT_TRUE(game.waitForWindow("Tattlewick")) << game.output();
+    ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/splash.jpg")) << game.output();
+    EXPECT_TRUE(game.waitForOutputLine("Loaded loop bg")) << game.output();
+    EXPECT_EQ(game.output().find("No game data"), std::string::npos) << game.output();
+    game.key(XK_Escape);
+    EXPECT_EQ(game.waitForExit(), std::optional<int>(0)) << game.output();
+}
+
 // Wine finds no sound card here, as a Windows without one finds no audio endpoint: the
 // game says once that sound is off and plays on.
 TEST_F(GameTest, WithoutASoundCardItSaysSoOnceAndPlaysOn) {
