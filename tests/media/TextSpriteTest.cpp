@@ -195,14 +195,16 @@ TEST_F(TextSpriteDrawTest, TheBatchPlacesEveryLetterWhereItsMetricsSay) {
     ASSERT_FALSE(inkRows(listed, 0, 800).empty());
     // The same pixels, give or take the last bit of a float: the letters move the matrix
     // where the batch moves the vertices, and a rounding apart lands a few edge pixels a
-    // shade either way.
+    // shade either way. Mesa's software renderer filters the edge-clamped atlas with
+    // coarser weights than it did a GL_CLAMP one, so more bytes cross a shade (about 130
+    // of some 26,000 inked here, against about 30), never by more than one.
     int differing = 0, largest = 0;
     for (size_t i = 0; i < listed.size(); ++i) {
         const int difference = std::abs(batched[i] - listed[i]);
         if (difference > 0) ++differing;
         largest = std::max(largest, difference);
     }
-    EXPECT_LE(differing, 64);
+    EXPECT_LE(differing, 256);
     EXPECT_LE(largest, 1) << differing << " bytes differ";
 }
 
