@@ -86,18 +86,21 @@ bool operator==(const SpriteLook& a, const SpriteLook& b) {
 void Sprite::draw() {
     if (hidden) return;
     beginDraw();
-    drawQuads(kUnitQuad, 4);
+    // beginDraw left texturing on exactly when it bound a picture.
+    drawQuads(kUnitQuad, 4, lastBoundTexture != -1);
     endDraw();
 }
 
-void Sprite::drawQuads(const QuadVertex* vertices, int count) {
+void Sprite::drawQuads(const QuadVertex* vertices, int count, bool textured) {
     if (count <= 0) return;
     glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glVertexPointer(2, GL_FLOAT, sizeof(QuadVertex), &vertices->x);
-    glTexCoordPointer(2, GL_FLOAT, sizeof(QuadVertex), &vertices->u);
+    if (textured) {
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, sizeof(QuadVertex), &vertices->u);
+    }
     glDrawArrays(GL_QUADS, 0, count);
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    if (textured) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
 }
 

@@ -56,9 +56,10 @@ public:
 
 protected:
     // Draws `count` vertices, four to a quad, from client arrays over `vertices` (not
-    // kept), in the frame beginDraw set. Leaves the vertex and texture coordinate arrays
-    // off, as every draw of the game finds them.
-    static void drawQuads(const QuadVertex* vertices, int count);
+    // kept), in the frame beginDraw set; their texture coordinates only when `textured`.
+    // Leaves the vertex and texture coordinate arrays off, as every draw of the game
+    // finds them.
+    static void drawQuads(const QuadVertex* vertices, int count, bool textured);
 };
 
 // GL name of the texture beginDraw last bound; -1 when it last left texturing off.

@@ -92,7 +92,7 @@ void TextSprite::draw() {
         }
         if (depthTest) glDisable(GL_DEPTH_TEST);
 
-        drawQuads(quads.data(), vertexCount());
+        drawQuads(quads.data(), vertexCount(), true);
 
         if (depthTest) glEnable(GL_DEPTH_TEST);
         if (!lastBlend) glDisable(GL_BLEND);
