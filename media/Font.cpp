@@ -38,6 +38,12 @@ constexpr int kLargestGlyphInSizes = 4;
 // The size in pixels from which every letter of a good font shows some ink.
 constexpr int kSmallestInkedLetter = 8;
 
+// GL_CLAMP_TO_EDGE, of GL 1.2, which Windows' gl.h (GL 1.1) lacks. Not GL_CLAMP, which a
+// GL 1 emulation over WebGL refuses: the gap round every glyph keeps filtering off the
+// atlas's edge, so the two read the same texels (Mesa's software renderer weighs them a
+// shade apart on some edge pixels).
+constexpr GLint kClampToEdge = 0x812F;
+
 // What building one glyph found. Unrendered: FreeType loaded its outline but could not
 // turn it into a bitmap.
 enum class Glyph { Failed, TooLarge, Unrendered, Blank, Inked };
@@ -138,16 +144,20 @@ void uploadAtlas(const Rendered glyphs[], const GlyphCell cells[], GLuint textur
             }
         }
     }
+    // Both set back afterwards: the sprites' state cache knows which texture is bound.
+    GLint bound = 0, alignment = 4;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, kClampToEdge);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, kClampToEdge);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
-                 texels.data());
-    glPopClientAttrib();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, width, height, 0, GL_LUMINANCE_ALPHA,
+                 GL_UNSIGNED_BYTE, texels.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 }
 
 bool isPlainLetter(int code) {
@@ -200,6 +210,8 @@ Font::Font(const char* path, int requested)
         std::min<int>(mostSide, powerOfTwoAtLeast(std::max(kAtlasWidth, widest + 2 * kGap)));
     const int height = std::min<int>(mostSide, packGlyphs(glyphs, cells, width, mostSide));
     uploadAtlas(glyphs, cells, atlas, width, height);
+    atlasWidth = width;
+    atlasHeight = height;
     for (int code = 0; code < kGlyphCount; ++code) {
         if (!glyphs[code].glyph) continue;
         cells[code].left = glyphs[code].bitmapGlyph()->left;

@@ -26,8 +26,12 @@ public:
     // not the size the glyphs are rendered at: at 32 points the two agree, at 33 this is
     // 64 and the text shows at about half its size.
     float scaleDivisor;
-    // The GL texture that holds every glyph.
+    // The GL texture that holds every glyph, luminance and alpha both the coverage.
     unsigned int atlas = 0;
+    // The atlas's size in texels, as uploaded; 0 by 0 when FreeType could not open the
+    // font. Kept here, as not every GL answers for a texture's size.
+    int atlasWidth = 0;
+    int atlasHeight = 0;
     // cells[c] is where code c's glyph lies in the atlas; kGlyphCount cells.
     GlyphCell cells[kGlyphCount];
 };

@@ -16,5 +16,5 @@ struct Placement {
 };
 
 // Resets the sprite to its defaults, then gives it the placement's picture, size and
-// centre, at depth 0. Needs a current GL context, as any new sprite does.
+// centre, at depth 0. Needs a current GL context, to load the picture.
 void place(Sprite& sprite, const Placement& placement);

@@ -2,32 +2,25 @@
 
 #include <GL/gl.h>
 
-#include "media/CurrentContext.h"
 #include "media/Texture.h"
 #include "media/TextureCache.h"
 
-GLuint unitQuadList = 0;
 int lastBoundTexture = -1;
 bool lastBlend = false;
 
-void buildUnitQuad() {
-    unitQuadList = glGenLists(1);
-    glNewList(unitQuadList, GL_COMPILE);
-    glBegin(GL_QUADS);
-    glNormal3f(0, 0, 1);
-    // Counter-clockwise seen from +z; texture row t = 0 on the top edge, so an image
-    // uploaded top row first shows upright.
-    glTexCoord2f(0, 1);
-    glVertex3f(-0.5f, -0.5f, 0);
-    glTexCoord2f(1, 1);
-    glVertex3f(0.5f, -0.5f, 0);
-    glTexCoord2f(1, 0);
-    glVertex3f(0.5f, 0.5f, 0);
-    glTexCoord2f(0, 0);
-    glVertex3f(-0.5f, 0.5f, 0);
-    glEnd();
-    glEndList();
-}
+namespace {
+
+// The square every sprite scales, one unit a side, counter-clockwise seen from +z, in the
+// z = 0 plane. Texture row v = 0 is on the top edge, so an image uploaded top row first
+// shows upright. It has no normal: the game never turns lighting on.
+const QuadVertex kUnitQuad[4] = {
+    {-0.5f, -0.5f, 0, 1},
+    {0.5f, -0.5f, 1, 1},
+    {0.5f, 0.5f, 1, 0},
+    {-0.5f, 0.5f, 0, 0},
+};
+
+}  // namespace
 
 Sprite::Sprite()
     : x(0),
@@ -48,11 +41,7 @@ Sprite::Sprite()
       texScaleU(1),
       texScaleV(1),
       texMatrix(false),
-      texture(nullptr),
-      displayList(0) {
-    if (unitQuadList == 0 && glContextCurrent()) buildUnitQuad();
-    displayList = unitQuadList;
-}
+      texture(nullptr) {}
 
 void Sprite::setAlpha(float a) { color[3] = a; }
 
@@ -78,8 +67,7 @@ SpriteLook Sprite::look() const {
                       blend,
                       hidden,
                       texMatrix,
-                      texture,
-                      displayList};
+                      texture};
 }
 
 bool operator==(const SpriteLook& a, const SpriteLook& b) {
@@ -92,14 +80,28 @@ bool operator==(const SpriteLook& a, const SpriteLook& b) {
            same(a.scale, b.scale, 3) && a.rotation == b.rotation && same(a.color, b.color, 4) &&
            same(a.texOffset, b.texOffset, 2) && same(a.texScale, b.texScale, 2) &&
            a.blend == b.blend && a.hidden == b.hidden && a.texMatrix == b.texMatrix &&
-           a.texture == b.texture && a.displayList == b.displayList;
+           a.texture == b.texture;
 }
 
 void Sprite::draw() {
     if (hidden) return;
     beginDraw();
-    glCallList(displayList);
+    // beginDraw left texturing on exactly when it bound a picture.
+    drawQuads(kUnitQuad, 4, lastBoundTexture != -1);
     endDraw();
+}
+
+void Sprite::drawQuads(const QuadVertex* vertices, int count, bool textured) {
+    if (count <= 0) return;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_FLOAT, sizeof(QuadVertex), &vertices->x);
+    if (textured) {
+        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        glTexCoordPointer(2, GL_FLOAT, sizeof(QuadVertex), &vertices->u);
+    }
+    glDrawArrays(GL_QUADS, 0, count);
+    if (textured) glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
 }
 
 void Sprite::beginDraw() {

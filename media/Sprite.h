@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/QuadVertex.h"
 #include "media/SpriteLook.h"
 
 struct Texture;
@@ -10,13 +11,13 @@ struct Texture;
 // All positions and sizes are logical units (the 800 by 600 plane, origin at the centre).
 class Sprite {
 public:
-    // Builds the shared unit quad the first time a GL context is current; a sprite built
-    // before that (a static screen's) draws nothing until a fresh one is assigned to it.
+    // Makes no GL call: a sprite may be built before the window's context exists (a
+    // static screen's) and draws as any other once one does.
     Sprite();
     // Virtual: a TextSprite destroyed through a Sprite pointer frees its own fields too.
     virtual ~Sprite() = default;
     Sprite(const Sprite&) = default;
-    // Copies every field, texture and display list included; touches no reference count.
+    // Copies every field, texture included; touches no reference count.
     Sprite& operator=(const Sprite&) = default;
 
     // The setters that animations drive.
@@ -52,16 +53,16 @@ public:
     bool texMatrix;
     // Shared and owned by the texture cache; never freed by the sprite.
     Texture* texture;
-    // GL display list name (a GLuint); 0 when no context existed at construction.
-    unsigned int displayList;
+
+protected:
+    // Draws `count` vertices, four to a quad, from client arrays over `vertices` (not
+    // kept), in the frame beginDraw set; their texture coordinates only when `textured`.
+    // Leaves the vertex and texture coordinate arrays off, as every draw of the game
+    // finds them.
+    static void drawQuads(const QuadVertex* vertices, int count, bool textured);
 };
 
-// The unit quad's display list, shared by every sprite; 0 until first built. Never
-// deleted: it goes with the context.
-extern unsigned int unitQuadList;
 // GL name of the texture beginDraw last bound; -1 when it last left texturing off.
 extern int lastBoundTexture;
 // The blend state beginDraw last set.
 extern bool lastBlend;
-
-void buildUnitQuad();

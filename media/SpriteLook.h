@@ -19,7 +19,6 @@ struct SpriteLook {
     bool texMatrix;
     // Not owned; compared by address.
     const Texture* texture;
-    unsigned int displayList;
 };
 
 bool operator==(const SpriteLook& a, const SpriteLook& b);

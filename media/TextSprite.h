@@ -3,14 +3,16 @@
 #include <string>
 #include <vector>
 
+#include "media/QuadVertex.h"
 #include "media/Sprite.h"
 
 class Font;
 
 // Lines of text drawn with a Font in a sprite's frame. The sprite's position is the
 // top-left corner of the text block; scaleY is the baseline-to-baseline step over
-// lineSpacing, in logical units (a glyph pixel measures scale / the font's scaleDivisor). Carries
-// no texture: texturing is switched on only inside its own attribute push.
+// lineSpacing, in logical units (a glyph pixel measures scale / the font's scaleDivisor).
+// Carries no texture: texturing is switched on, with the font's atlas, only while its
+// glyphs are drawn.
 class TextSprite : public Sprite {
 public:
     // Longest formatted text kept, in bytes; anything beyond is cut.
@@ -20,19 +22,20 @@ public:
 
     // font is shared, not owned; it must outlive the sprite.
     explicit TextSprite(Font* font);
-    // Deletes the text's display list, if one was made and its context is still current.
-    ~TextSprite() override;
-    // The display list is the sprite's own: not to be shared by a copy.
-    TextSprite(const TextSprite&) = delete;
-    TextSprite& operator=(const TextSprite&) = delete;
 
-    // printf-style; replaces the text. Splits at each newline: consecutive newlines give
-    // empty lines, a final newline gives no empty last line. A null format clears it.
+    // printf-style; replaces the text and lays out its glyphs. Splits at each newline:
+    // consecutive newlines give empty lines, a final newline gives no empty last line. A
+    // null format clears it.
     void setText(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
-    // Leaves lighting, texturing, depth test, blending, the matrix mode,
-    // the current colour and the matrix stacks as it found them.
+    // Sets back every GL state it changes (texturing, the bound texture, blending, the
+    // depth test, the client arrays, the matrices) beyond what beginDraw sets through the
+    // sprite caches, as any sprite's does.
     void draw() override;
+
+    // Vertices of the glyphs' quads as last laid out, four to each glyph with ink: by
+    // setText, or by draw when the lines, font or spacing changed since.
+    int vertexCount() const { return static_cast<int>(quads.size()); }
 
     // One string per line, without the newlines; owned.
     std::vector<std::string> lines;
@@ -41,15 +44,15 @@ public:
     float lineSpacing = kDefaultLineSpacing;
 
 private:
-    // Compiles every glyph quad of the text into textList, as one batch from the font's
-    // atlas: a software renderer pays per draw, and a letter apiece costs it more than the
-    // letters themselves.
-    void compileText();
+    // Lays every glyph quad of the text out in quads, one batch from the font's atlas: a
+    // software renderer pays per draw, and a letter apiece costs it more than the letters
+    // themselves.
+    void layOut();
 
-    // GL display list of the text as last compiled; 0 before the first draw. Compiled
-    // again whenever what it was compiled from has changed.
-    unsigned int textList = 0;
-    std::vector<std::string> compiledLines;
-    const Font* compiledFont = nullptr;
-    float compiledSpacing = 0;
+    // Positions in the sprite's frame (the font's scaleDivisor in glyph pixels is one
+    // unit) and atlas coordinates; laid out again whenever what they came from changed.
+    std::vector<QuadVertex> quads;
+    std::vector<std::string> laidOutLines;
+    const Font* laidOutFont = nullptr;
+    float laidOutSpacing = 0;
 };

@@ -318,9 +318,11 @@ GLuint Texture::load(const char* path) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(upload.width),
-                 static_cast<GLsizei>(upload.height), 0, channels == 3 ? GL_RGB : GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.data());
+    // Stored as the pixels come, RGB or RGBA: a GL 1 emulation over WebGL takes no other
+    // internal format, and a JPEG's texels read as opaque either way.
+    const GLenum format = channels == 3 ? GL_RGB : GL_RGBA;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), static_cast<GLsizei>(upload.width),
+                 static_cast<GLsizei>(upload.height), 0, format, GL_UNSIGNED_BYTE, pixels.data());
     const bool uploaded = glGetError() == GL_NO_ERROR;
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     if (!uploaded) {

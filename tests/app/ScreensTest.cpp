@@ -24,9 +24,6 @@ TEST(StaticObjectsTest, AreBuiltBeforeMainWithTheirDefaults) {
     EXPECT_STREQ("start", startState.name);
     EXPECT_STREQ("end", endState.name);
     EXPECT_TRUE(textureCache.empty());
-    // Built before any GL context existed: no unit quad could be made for them yet.
-    EXPECT_EQ(0u, startState.sprite.displayList);
-    EXPECT_EQ(0u, endState.sprite.displayList);
     EXPECT_EQ(nullptr, startState.sprite.texture);
 }
 
@@ -43,8 +40,9 @@ TEST_F(ScreensTest, StartScreenShowsSplashThenInstructionsThenTheGame) {
     switchState(&startState);
     ASSERT_EQ(&startState, currentState);
     const Sprite& s = startState.sprite;
-    EXPECT_EQ(unitQuadList, s.displayList);
-    EXPECT_NE(0u, s.displayList);
+    // The splash is drawn from a vertex array: no display list is made for it.
+    startState.display();
+    for (GLuint name = 1; name <= 16; ++name) EXPECT_FALSE(glIsList(name)) << name;
     EXPECT_FLOAT_EQ(800, s.scaleX);
     EXPECT_FLOAT_EQ(800, s.scaleY);
     EXPECT_FLOAT_EQ(0, s.x);

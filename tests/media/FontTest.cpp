@@ -143,6 +143,37 @@ TEST_F(FontTest, TheAtlasHoldsEachGlyphsCoverageWithAClearBorder) {
     }
 }
 
+// The atlas is uploaded as its data is, luminance and alpha, clamped to its edge, and the
+// font keeps its size; the binding and unpack alignment are left as they were.
+TEST_F(FontTest, TheAtlasIsLuminanceAlphaClampedToItsEdgeAndItsSizeIsKept) {
+    GLuint before = 0;
+    glGenTextures(1, &before);
+    glBindTexture(GL_TEXTURE_2D, before);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 8);
+    Font font(kFontPath, 32);
+    GLint bound = 0, alignment = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    EXPECT_EQ(static_cast<GLuint>(bound), before);
+    EXPECT_EQ(alignment, 8);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+
+    glBindTexture(GL_TEXTURE_2D, font.atlas);
+    GLint width = 0, height = 0, format = 0, wrapS = 0, wrapT = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrapS);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &wrapT);
+    EXPECT_GT(width, 0);
+    EXPECT_EQ(font.atlasWidth, width);
+    EXPECT_EQ(font.atlasHeight, height);
+    EXPECT_EQ(format, GL_LUMINANCE_ALPHA);
+    EXPECT_EQ(wrapS, GL_CLAMP_TO_EDGE);
+    EXPECT_EQ(wrapT, GL_CLAMP_TO_EDGE);
+    glDeleteTextures(1, &before);
+}
+
 TEST_F(FontTest, EachGlyphSitsOnThePenAndMovesItByTheWholePixelAdvance) {
     Font font(kFontPath, 32);
     for (int code = 0; code < Font::kGlyphCount; ++code) {
@@ -176,6 +207,7 @@ TEST_F(FontTest, AMissingFileReportsOneLineAndDrawsNothing) {
     Font font("/nonexistent/comic.ttf", 32);
     EXPECT_EQ(out.finish(), "FT_New_Face failed loading font /nonexistent/comic.ttf\n");
     EXPECT_EQ(font.scaleDivisor, 32.0f);
+    EXPECT_EQ(font.atlasWidth * font.atlasHeight, 0);
 
     TextSprite text(&font);
     text.color[0] = text.color[1] = text.color[2] = 0;

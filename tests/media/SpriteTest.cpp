@@ -46,6 +46,19 @@ GLint boundTexture() {
 
 class SpriteTest : public GlTest {};
 
+// Built before main, as a static screen's sprite is, while no GL context exists.
+Sprite builtBeforeAnyContext;
+
+TEST_F(SpriteTest, ASpriteBuiltBeforeAnyContextDrawsOnceOneExistsAndMakesNoList) {
+    builtBeforeAnyContext.scaleX = builtBeforeAnyContext.scaleY = 100;
+    builtBeforeAnyContext.color[1] = builtBeforeAnyContext.color[2] = 0;
+    builtBeforeAnyContext.draw();
+    EXPECT_EQ((Rgba{255, 0, 0, 255}), readPixel(400, 300));
+    EXPECT_EQ((Rgba{255, 0, 0, 255}), readPixel(448, 348));
+    EXPECT_EQ(128, readPixel(452, 300)[0]) << "right of the quad is background";
+    for (GLuint name = 1; name <= 16; ++name) EXPECT_FALSE(glIsList(name)) << name;
+}
+
 TEST_F(SpriteTest, DrawsAScaledTurnedTintedQuadAtItsPosition) {
     Sprite s;
     s.x = 100;
@@ -209,10 +222,8 @@ TEST_F(SpriteTest, AssigningAFreshSpriteResetsEveryField) {
     s.scaleY = 9;
     s.color[3] = 0.25f;
     s.hidden = true;
-    s.displayList = 0;
     s.setImage(solidPicture());
     s = Sprite();
-    EXPECT_EQ(unitQuadList, s.displayList);
     EXPECT_EQ(nullptr, s.texture);
     EXPECT_EQ(0, s.x);
     EXPECT_EQ(1, s.scaleY);

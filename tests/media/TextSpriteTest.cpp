@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,14 +196,16 @@ TEST_F(TextSpriteDrawTest, TheBatchPlacesEveryLetterWhereItsMetricsSay) {
     ASSERT_FALSE(inkRows(listed, 0, 800).empty());
     // The same pixels, give or take the last bit of a float: the letters move the matrix
     // where the batch moves the vertices, and a rounding apart lands a few edge pixels a
-    // shade either way.
+    // shade either way. Mesa's software renderer filters the edge-clamped atlas with
+    // coarser weights than it did a GL_CLAMP one, so more bytes cross a shade (about 130
+    // of some 26,000 inked here, against about 30), never by more than one.
     int differing = 0, largest = 0;
     for (size_t i = 0; i < listed.size(); ++i) {
         const int difference = std::abs(batched[i] - listed[i]);
         if (difference > 0) ++differing;
         largest = std::max(largest, difference);
     }
-    EXPECT_LE(differing, 64);
+    EXPECT_LE(differing, 256);
     EXPECT_LE(largest, 1) << differing << " bytes differ";
 }
 
@@ -272,6 +275,106 @@ TEST_F(TextSpriteDrawTest, DrawLeavesGlStateAndStacksAsItFoundThem) {
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         glPopMatrix();
     }
+}
+
+// Setting the text lays its glyphs out at once: four vertices for each glyph with ink,
+// none for a space or a byte outside the font, none without a font.
+TEST_F(TextSpriteDrawTest, SettingTheTextLaysOutFourVerticesForEveryGlyphWithInk) {
+    const struct {
+        const char* text;
+        int inked;
+    } cases[] = {{"Anna", 4}, {"A b\n\nc", 3}, {" \n ", 0}, {"H\xC8H\xFF", 2}, {"", 0}};
+    for (const auto& c : cases) {
+        text_->setText("%s", c.text);
+        EXPECT_EQ(text_->vertexCount(), 4 * c.inked) << c.text;
+    }
+    TextSprite bare(nullptr);
+    bare.setText("Anna");
+    EXPECT_EQ(bare.vertexCount(), 0);
+    bare.font = font_.get();
+    bare.draw();
+    EXPECT_EQ(bare.vertexCount(), 16) << "a font given after the text lays it out on drawing";
+}
+
+// A spacing changed after the text was set moves the lines when next drawn.
+TEST_F(TextSpriteDrawTest, ASpacingChangedAfterTheTextMovesTheLinesWhenDrawn) {
+    text_->y = 200;
+    text_->setText("H");
+    text_->draw();
+    const std::vector<int> near = inkRows(readFrame(), 0, 800);
+    glClear(GL_COLOR_BUFFER_BIT);
+    text_->lineSpacing = 2 * TextSprite::kDefaultLineSpacing;
+    text_->draw();
+    const std::vector<int> far = inkRows(readFrame(), 0, 800);
+    ASSERT_FALSE(near.empty());
+    ASSERT_FALSE(far.empty());
+    // One more line step, 1.587 by 25 units, lower.
+    EXPECT_NEAR(near.front() - far.front(), TextSprite::kDefaultLineSpacing * 25, 1.5);
+}
+
+// The GL state a draw could touch, by name, read back from the context.
+std::map<std::string, GLint> drawingState() {
+    std::map<std::string, GLint> state;
+    const struct {
+        const char* name;
+        GLenum cap;
+    } caps[] = {
+        {"texturing", GL_TEXTURE_2D},      {"blending", GL_BLEND},
+        {"depth test", GL_DEPTH_TEST},     {"alpha test", GL_ALPHA_TEST},
+        {"face culling", GL_CULL_FACE},    {"lighting", GL_LIGHTING},
+        {"vertex array", GL_VERTEX_ARRAY}, {"texture coordinate array", GL_TEXTURE_COORD_ARRAY},
+        {"colour array", GL_COLOR_ARRAY},  {"normal array", GL_NORMAL_ARRAY},
+    };
+    for (const auto& c : caps) state[c.name] = glIsEnabled(c.cap);
+    const struct {
+        const char* name;
+        GLenum what;
+    } values[] = {
+        {"bound texture", GL_TEXTURE_BINDING_2D},      {"blend source", GL_BLEND_SRC},
+        {"blend destination", GL_BLEND_DST},           {"matrix mode", GL_MATRIX_MODE},
+        {"modelview depth", GL_MODELVIEW_STACK_DEPTH},
+    };
+    for (const auto& v : values) glGetIntegerv(v.what, &state[v.name]);
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &state["texture environment"]);
+    return state;
+}
+
+// Sprites and texts draw from client vertex arrays, make no display list and set back
+// every state they change, save what the sprite caches record (here agreeing with GL, so
+// that beginDraw itself changes nothing).
+TEST_F(TextSpriteDrawTest, ASpriteAndATextLeaveGlStateAsTheyFoundItAndMakeNoList) {
+    GLuint elsewhere = 0;
+    glGenTextures(1, &elsewhere);
+    const struct {
+        const char* name;
+        bool on;
+        GLint environment;
+    } cases[] = {{"all off", false, GL_MODULATE}, {"all on", true, GL_REPLACE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (GLenum cap : {GL_BLEND, GL_DEPTH_TEST, GL_ALPHA_TEST, GL_CULL_FACE, GL_LIGHTING})
+            c.on ? glEnable(cap) : glDisable(cap);
+        glDisable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, elsewhere);
+        // The game's one blend function, set by whichever sprite first blends.
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, c.environment);
+        lastBoundTexture = -1;
+        lastBlend = c.on;
+        Sprite plain;
+        plain.blend = text_->blend = c.on;
+        const std::map<std::string, GLint> before = drawingState();
+
+        plain.draw();
+        EXPECT_EQ(drawingState(), before) << "after the sprite";
+        text_->setText("Does Anna\nlike Ben?");
+        text_->draw();
+        EXPECT_EQ(drawingState(), before) << "after the text";
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    }
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glDeleteTextures(1, &elsewhere);
+    for (GLuint name = 1; name <= 64; ++name) EXPECT_FALSE(glIsList(name)) << name;
 }
 
 TEST_F(TextSpriteDrawTest, AHiddenTextDrawsNothing) {

@@ -143,4 +143,22 @@ TEST_F(TextureCacheTest, PicturesShowUprightWhateverTheirFormat) {
     }
 }
 
+// Each picture is stored as its decoder gives it, as a GL 1 emulation over WebGL asks:
+// a JPEG's RGB as RGB, a PNG's RGBA as RGBA.
+TEST_F(TextureCacheTest, EachPictureIsStoredInItsOwnFormat) {
+    static const std::string jpegPath = TATTLEWICK_FIXTURE_DIR "/quadrants.jpg";
+    const struct {
+        const std::string* path;
+        GLint format;
+    } cases[] = {{&jpegPath, GL_RGB}, {&pngPath(), GL_RGBA}};
+    for (const auto& c : cases) {
+        const Texture* t = getTexture(c.path->c_str());
+        ASSERT_NE(static_cast<GLuint>(-1), t->id) << *c.path;
+        glBindTexture(GL_TEXTURE_2D, t->id);
+        GLint format = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_INTERNAL_FORMAT, &format);
+        EXPECT_EQ(c.format, format) << *c.path;
+    }
+}
+
 }  // namespace
