@@ -7,7 +7,7 @@ StartState::StartState(const char* name, State* next) : State(name), next(next) 
 StartState::~StartState() = default;
 
 bool StartState::enter(State*) {
-    // Built now, with the window's context current, so it carries the real unit quad.
+    // Placed now, with the window's context current, so its picture loads into a texture.
     place(sprite, kSplash);
     showingInstructions = 0;
     return true;

@@ -1,5 +1,0 @@
-#include "media/CurrentContext.h"
-
-#include <windows.h>
-
-bool glContextCurrent() { return wglGetCurrentContext() != nullptr; }
