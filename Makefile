@@ -114,7 +114,7 @@ windows-test: windows configure
 
 # The Windows game's launch, frames, processor time and sizes under Wine, each beside the
 # same figure of SplashBaseline.exe, the cheapest Windows program showing the splash
-# (medians of RUNS interleaved runs, about a minute and a half each). Prints figures;
+# (medians of RUNS interleaved runs, about a minute each). Prints figures;
 # fails nothing.
 bench-windows: windows
 	scripts/run-windows-bench.sh $(WIN_BUILD) $(RUNS)

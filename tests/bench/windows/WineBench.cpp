@@ -3,7 +3,7 @@
 // measured in the same run: SplashBaseline.exe (bench/windows/SplashBaseline.cpp), a GLUT
 // window that shows the splash picture, built with the same toolchain.
 //
-// Run:   make bench-windows                    (5 runs, about a minute and a half each)
+// Run:   make bench-windows                    (5 runs, about a minute each)
 //        make bench-windows RUNS=9             (more runs, steadier medians)
 //        scripts/run-windows-bench.sh build-windows 9   (the same, without building first)
 // Nothing here passes or fails and the exit code is 0: the machine may be slow or busy.
