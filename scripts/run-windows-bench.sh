@@ -46,8 +46,11 @@ export SDL_AUDIODRIVER=disk
 export SDL_DISKAUDIOFILE=NUL
 unset WAYLAND_DISPLAY
 
+# A server that an interrupted bench left would hold the prefix; it is the bench's own.
+wineserver -k 2>/dev/null || true
 # The prefix, made once (on-wine.sh sets it up as the suites' is); then its transient
 # server is let go, so that ours is the prefix's only one.
+[ -f "$WINEPREFIX/.tattlewick-ready" ] || echo "run-windows-bench: making the Wine prefix (once)"
 env -u DISPLAY "$top/tests/support/wine/on-wine.sh" "$WINEPREFIX" cmd /c exit \
   </dev/null >/dev/null 2>&1
 wineserver -w
@@ -55,7 +58,7 @@ wineserver -w
 xvfb=
 server=
 finish() {
-  exec 4>&- 2>/dev/null || true
+  exec 4>&-
   if [ -n "$server" ]; then
     wineserver -k 2>/dev/null || true
     wait "$server" 2>/dev/null || true
@@ -80,7 +83,8 @@ if ! grep -q . "$work/display"; then
   echo "run-windows-bench: Xvfb did not start" >&2
   exit 1
 fi
-export DISPLAY=:$(head -1 "$work/display")
+DISPLAY=:$(head -1 "$work/display")
+export DISPLAY
 
 # In the foreground of its own job, so that its pid is the server's.
 wineserver -f -p </dev/null >/dev/null 2>&1 &
