@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 WERROR ?= OFF
 
 .PHONY: run test configure build sanitize bench soak assets screenshots package clean \
-	windows windows-test
+	windows windows-test bench-windows
 
 # Installs a package set (scripts/setup.sh) when something is missing.
 setup = TATTLEWICK_SETUP_STAMP=$(BUILD)/setup-$(1).stamp scripts/setup.sh $(1)
@@ -112,6 +112,13 @@ windows-test: windows configure
 	cmake --build $(BUILD) -j $(JOBS)
 	scripts/run-tests.sh $(WIN_BUILD)
 	scripts/run-tests.sh $(BUILD) -L wine
+
+# The Windows game's launch, frames, processor time and sizes under Wine, each beside the
+# same figure of SplashBaseline.exe, the cheapest Windows program showing the splash
+# (medians of RUNS interleaved runs, about a minute each). Prints figures;
+# fails nothing.
+bench-windows: windows
+	scripts/run-windows-bench.sh $(WIN_BUILD) $(RUNS)
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) build-package tattlewick_*.deb $(WIN_BUILD) tattlewick-*-win64*

@@ -10,7 +10,8 @@
 #                             NSIS and zip: the cross-built Windows game, its libraries
 #                             from Debian's sources (scripts/build-windows-libs.sh, which
 #                             also needs dpkg-dev and GoogleTest's sources), its tests
-#                             under Wine in Xvfb, and its installer and zip
+#                             under Wine in Xvfb, its installer and zip, and the Windows
+#                             bench, whose driver uses XTest and X's DAMAGE extension
 # Several sets may be named at once. On Debian and Ubuntu one query finds what is
 # missing and apt-get installs it (through sudo when not root); a second run on a ready
 # machine installs nothing. Where there is no apt, or nothing can be installed, it names
@@ -61,9 +62,10 @@ for set in "$@"; do
     windows)
       # wine is Debian's launcher; wine64 runs 64-bit programs, all the game needs.
       packages+=(g++-mingw-w64-x86-64-posix nasm nsis wine wine64 zip dpkg-dev patch
-        googletest xvfb xauth)
+        googletest xvfb xauth libxtst-dev libxdamage-dev)
       commands+=(x86_64-w64-mingw32-gcc-posix x86_64-w64-mingw32-g++-posix
         x86_64-w64-mingw32-windres nasm makensis wine zip dpkg-source patch Xvfb xauth)
+      modules+=(xtst xdamage)
       ;;
     *)
       echo "setup: unknown set '$set' (play, test, assets, lint, package or windows)" >&2
