@@ -40,3 +40,6 @@ endforeach()
 # A Windows program that the Linux build's tests of the Windows game run under Wine beside
 # it (tests/wine/): the session's end.
 add_executable(session_end_probe windows/SessionEndProbe.cpp)
+
+# The baseline of the Windows bench (make bench-windows).
+include(${CMAKE_CURRENT_SOURCE_DIR}/bench/WindowsBench.cmake)
