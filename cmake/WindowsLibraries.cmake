@@ -11,6 +11,21 @@ function(tattlewick_windows_library variable what)
   endif()
 endfunction()
 
+# Each path found is cached. A new prefix (a new key: another source version, compiler,
+# or scripts/build-windows-libs.sh) has them all looked for again, GoogleTest's
+# package too, rather than the build going on linking the old prefix's.
+set(tattlewick_windows_found
+  TATTLEWICK_ZLIB TATTLEWICK_PNG TATTLEWICK_JPEG TATTLEWICK_FREETYPE TATTLEWICK_GLUT
+  TATTLEWICK_MPG123 TATTLEWICK_SDL2 TATTLEWICK_SDL2_MIXER TATTLEWICK_WINDOWS_INCLUDE
+  TATTLEWICK_FREETYPE_INCLUDE GTest_DIR)
+if(NOT "${TATTLEWICK_WINDOWS_PREFIX}" STREQUAL "${TATTLEWICK_WINDOWS_FOUND_IN}")
+  foreach(variable IN LISTS tattlewick_windows_found)
+    unset(${variable} CACHE)
+  endforeach()
+  set(TATTLEWICK_WINDOWS_FOUND_IN "${TATTLEWICK_WINDOWS_PREFIX}" CACHE INTERNAL
+    "The prefix the cached paths of the Windows libraries were found in")
+endif()
+
 set(TATTLEWICK_MISSING "")
 tattlewick_windows_library(TATTLEWICK_ZLIB zlib z zlibstatic)
 tattlewick_windows_library(TATTLEWICK_PNG libpng png16 png)

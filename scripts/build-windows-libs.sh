@@ -273,7 +273,10 @@ cmake_build() {
 # SDL 2.26's getenv on Windows returns one shared buffer (it reads the process's
 # environment, not the C runtime's copy), and its disk audio driver looks up
 # SDL_DISKAUDIODELAY after SDL_DISKAUDIOFILE: with both set, the samples went to a
-# file named by the delay ("0"). This reads the delay first; nothing else changes.
+# file named by the delay ("0"). This reads the delay first.
+# SDL on Windows also opens a file it writes for itself alone, so the tests could not
+# read what the disk audio driver has written until the device closed: a file SDL
+# writes may be read meanwhile, as on Linux. The game writes no file through SDL.
 patch_libsdl2() {
   patch -d "$work/src/libsdl2" -p1 <<'PATCH'
 --- a/src/audio/disk/SDL_diskaudio.c
@@ -302,6 +305,17 @@ patch_libsdl2() {
  
      /* Open the audio device */
      _this->hidden->io = SDL_RWFromFile(fname, iscapture ? "rb" : "wb");
+--- a/src/file/SDL_rwops.c
++++ b/src/file/SDL_rwops.c
+@@ -127,7 +127,7 @@
+     {
+         LPTSTR tstr = WIN_UTF8ToString(filename);
+         h = CreateFile(tstr, (w_right | r_right),
+-                       (w_right) ? 0 : FILE_SHARE_READ, NULL,
++                       FILE_SHARE_READ, NULL,
+                        (must_exist | truncate | a_mode),
+                        FILE_ATTRIBUTE_NORMAL, NULL);
+         SDL_free(tstr);
 PATCH
 }
 

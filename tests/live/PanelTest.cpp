@@ -141,10 +141,13 @@ TEST_F(PanelTest, ARoundOverClickPlaysAgainAndItsReleaseIsPartOfIt) {
     ASSERT_EQ(live.phase, Phase::RoundOver);
     live.mouse(kRight, 0, windowX(275), windowY(-175));
     EXPECT_EQ(live.phase, Phase::RoundOver) << "another button than the left";
-    const TextSprite* oldText = live.conversationText.get();
+    // By what it says: a new round's text may take the old one's address again, as
+    // Windows' heap hands a freed block straight back.
+    const std::string verdict = textOf(*live.conversationText);
     leftAt(275, -175, 0);
     EXPECT_EQ(live.phase, Phase::Conversation);
-    EXPECT_NE(live.conversationText.get(), oldText);
+    ASSERT_NE(live.conversationText, nullptr);
+    EXPECT_NE(textOf(*live.conversationText), verdict) << "the verdict is still shown";
     EXPECT_EQ(live.rumors.size(), 1u);
     leftAt(275, -175, 1);
     EXPECT_EQ(live.phase, Phase::Conversation) << "the release over the guess button";

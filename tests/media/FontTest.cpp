@@ -1,6 +1,6 @@
 // The glyph font built from the game's real font file: size rounding, the glyph
-// textures compared with FreeType's own rendering, pen advances, and a missing file.
-#include <dlfcn.h>
+// textures compared with FreeType's own rendering, pen advances, and a missing file. (A
+// glyph FreeType can't render: linux/GlyphRenderingFailureTest.cpp.)
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_GLYPH_H
@@ -16,19 +16,6 @@
 #include "media/TextSprite.h"
 #include "support/GlContext.h"
 #include "support/StdoutCapture.h"
-
-// While set, FreeType fails to turn any glyph into a bitmap, as it does when it runs out
-// of memory or meets an outline its rasteriser can't take. The font's own calls reach
-// this definition, which stands in front of FreeType's.
-bool failGlyphRendering = false;
-
-extern "C" FT_Error FT_Glyph_To_Bitmap(FT_Glyph* glyph, FT_Render_Mode mode,
-                                       const FT_Vector* origin, FT_Bool destroy) {
-    if (failGlyphRendering) return FT_Err_Out_Of_Memory;
-    using Render = FT_Error (*)(FT_Glyph*, FT_Render_Mode, const FT_Vector*, FT_Bool);
-    static const auto freetype = reinterpret_cast<Render>(dlsym(RTLD_NEXT, "FT_Glyph_To_Bitmap"));
-    return freetype(glyph, mode, origin, destroy);
-}
 
 namespace {
 
@@ -187,19 +174,6 @@ TEST_F(FontTest, EachGlyphSitsOnThePenAndMovesItByTheWholePixelAdvance) {
     // The space is an empty bitmap: no cell in the atlas, and still a pen advance.
     EXPECT_EQ(font.cells[' '].width, 0);
     EXPECT_GT(font.cells[' '].advance, 0);
-}
-
-TEST_F(FontTest, GlyphsThatCantBeRenderedAreSaidAndLeftEmpty) {
-    failGlyphRendering = true;
-    StdoutCapture out;
-    Font font(kFontPath, 32);
-    const std::string said = out.finish();
-    failGlyphRendering = false;
-    EXPECT_EQ(said, "Font " + std::string(kFontPath) +
-                        " is damaged: 128 of its 128 characters can't be rendered, so text may "
-                        "not show\n");
-    for (int code = 0; code < Font::kGlyphCount; ++code)
-        EXPECT_EQ(font.cells[code].width * font.cells[code].rows, 0) << "code " << code;
 }
 
 TEST_F(FontTest, AMissingFileReportsOneLineAndDrawsNothing) {

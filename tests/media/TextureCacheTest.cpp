@@ -123,8 +123,9 @@ TEST_F(TextureCacheTest, TheSameTextInAnotherBufferIsAnotherKey) {
 // it checks the game's decoder against a file it did not make itself.
 TEST_F(TextureCacheTest, PicturesShowUprightWhateverTheirFormat) {
     static const std::string jpegPath = TATTLEWICK_FIXTURE_DIR "/quadrants.jpg";
-    // Close enough for a JPEG's rounding, far from every other quadrant's colour.
-    const auto near = [](std::array<unsigned char, 4> got, std::array<int, 4> want) {
+    // Close enough for a JPEG's rounding, far from every other quadrant's colour. (Not
+    // named near: <windows.h>, which GL's header includes there, defines it as a macro.)
+    const auto closeTo = [](std::array<unsigned char, 4> got, std::array<int, 4> want) {
         for (int i = 0; i < 4; ++i)
             if (std::abs(got[i] - want[i]) > 8) return false;
         return true;
@@ -136,10 +137,10 @@ TEST_F(TextureCacheTest, PicturesShowUprightWhateverTheirFormat) {
         ASSERT_NE(-1, sprite.setImage(path->c_str())) << *path;
         sprite.draw();
         // The middle of each quarter, 100 logical units from the sprite's centre.
-        EXPECT_TRUE(near(readPixel(300, 400), {255, 0, 0, 255})) << *path << " top left";
-        EXPECT_TRUE(near(readPixel(500, 400), {0, 255, 0, 255})) << *path << " top right";
-        EXPECT_TRUE(near(readPixel(300, 200), {0, 0, 255, 255})) << *path << " bottom left";
-        EXPECT_TRUE(near(readPixel(500, 200), {255, 255, 255, 255})) << *path << " bottom right";
+        EXPECT_TRUE(closeTo(readPixel(300, 400), {255, 0, 0, 255})) << *path << " top left";
+        EXPECT_TRUE(closeTo(readPixel(500, 400), {0, 255, 0, 255})) << *path << " top right";
+        EXPECT_TRUE(closeTo(readPixel(300, 200), {0, 0, 255, 255})) << *path << " bottom left";
+        EXPECT_TRUE(closeTo(readPixel(500, 200), {255, 255, 255, 255})) << *path << " bottom right";
     }
 }
 

@@ -109,7 +109,9 @@ TEST(FrameClockTest, WithoutACounterGlutMillisecondsAreUsed) {
 TEST(FrameClockTest, TheMonotonicClockNeverRunsBackwards) {
     std::int64_t f = 0, a = 0, b = 0;
     ASSERT_TRUE(queryCounterFrequency(&f));
-    EXPECT_EQ(1'000'000'000, f);
+    // Ticks of a microsecond or finer, to pace frames by: nanoseconds on Linux, where the
+    // counter is clock_gettime's; Windows' performance counter runs at 10 MHz.
+    EXPECT_GE(f, 1'000'000);
     queryCounter(&a);
     queryCounter(&b);
     EXPECT_GT(a, 0);

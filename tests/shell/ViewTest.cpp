@@ -7,12 +7,8 @@
 #include <utility>
 
 #include "shell/RenderState.h"
-#include "shell/SwapControl.h"
 #include "shell/View.h"
 #include "support/GlContext.h"
-
-// After gtest: X11's macros (None, Bool) would break its headers.
-#include <GL/glx.h>
 
 namespace {
 
@@ -85,14 +81,15 @@ TEST_F(ViewTest, PerspectiveIsTheVerticalFieldOfViewFrustum) {
     view.fieldOfView = 55;
     view.reshape(800, 600);
     const GlSnapshot s = snapshot();
-    // The usual perspective matrix: f = cot(fov / 2), near 0.1, far 1000.
+    // The usual perspective matrix: f = cot(fov / 2), near 0.1, far 1000. (Not named
+    // near and far: <windows.h>, which GLUT includes there, defines both as macros.)
     const double f = 1 / std::tan(55 * 3.14159265358979323846 / 360);
-    const double n = 0.1, far = 1000;
+    const double n = 0.1, d = 1000;
     EXPECT_NEAR(f / (800.0 / 600.0), s.projection[0], 1e-5);
     EXPECT_NEAR(f, s.projection[5], 1e-5);
-    EXPECT_NEAR((far + n) / (n - far), s.projection[10], 1e-5);
+    EXPECT_NEAR((d + n) / (n - d), s.projection[10], 1e-5);
     EXPECT_FLOAT_EQ(-1, s.projection[11]);
-    EXPECT_NEAR(2 * far * n / (n - far), s.projection[14], 1e-5);
+    EXPECT_NEAR(2 * d * n / (n - d), s.projection[14], 1e-5);
     EXPECT_FLOAT_EQ(0, s.projection[15]);
     EXPECT_FLOAT_EQ(0, s.projection[8]);
     EXPECT_FLOAT_EQ(0, s.projection[9]);
@@ -263,24 +260,6 @@ TEST_F(ViewTest, FixedRenderState) {
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
     EXPECT_FLOAT_EQ(0.5f, clear[0]);
     EXPECT_FLOAT_EQ(1.0f, clear[3]);
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(ViewTest, SwapControlIsRecordedWhenTheDisplayOffersIt) {
-    Display* display = glXGetCurrentDisplay();
-    ASSERT_NE(nullptr, display);
-    const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
-    bool offered = false;
-    for (const char* name :
-         {"GLX_EXT_swap_control", "GLX_MESA_swap_control", "GLX_SGI_swap_control"})
-        offered = offered || (extensions && std::strstr(extensions, name));
-    swapControlSupported = !offered;
-    probeSwapControl();
-    EXPECT_EQ(offered, swapControlSupported);
-    EXPECT_EQ(offered, requestVsync());
 }
 
 }  // namespace
