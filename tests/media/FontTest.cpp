@@ -156,8 +156,10 @@ TEST_F(FontTest, TheAtlasIsLuminanceAlphaClampedToItsEdgeAndItsSizeIsKept) {
     EXPECT_EQ(font.atlasWidth, width);
     EXPECT_EQ(font.atlasHeight, height);
     EXPECT_EQ(format, GL_LUMINANCE_ALPHA);
-    EXPECT_EQ(wrapS, GL_CLAMP_TO_EDGE);
-    EXPECT_EQ(wrapT, GL_CLAMP_TO_EDGE);
+    // GL_CLAMP_TO_EDGE, which Windows' gl.h (GL 1.1) doesn't name.
+    constexpr GLint kClampToEdge = 0x812F;
+    EXPECT_EQ(wrapS, kClampToEdge);
+    EXPECT_EQ(wrapT, kClampToEdge);
     glDeleteTextures(1, &before);
 }
 
