@@ -301,15 +301,15 @@ TEST_F(TextSpriteDrawTest, ASpacingChangedAfterTheTextMovesTheLinesWhenDrawn) {
     text_->y = 200;
     text_->setText("H");
     text_->draw();
-    const std::vector<int> near = inkRows(readFrame(), 0, 800);
+    const std::vector<int> upper = inkRows(readFrame(), 0, 800);
     glClear(GL_COLOR_BUFFER_BIT);
     text_->lineSpacing = 2 * TextSprite::kDefaultLineSpacing;
     text_->draw();
-    const std::vector<int> far = inkRows(readFrame(), 0, 800);
-    ASSERT_FALSE(near.empty());
-    ASSERT_FALSE(far.empty());
+    const std::vector<int> lower = inkRows(readFrame(), 0, 800);
+    ASSERT_FALSE(upper.empty());
+    ASSERT_FALSE(lower.empty());
     // One more line step, 1.587 by 25 units, lower.
-    EXPECT_NEAR(near.front() - far.front(), TextSprite::kDefaultLineSpacing * 25, 1.5);
+    EXPECT_NEAR(upper.front() - lower.front(), TextSprite::kDefaultLineSpacing * 25, 1.5);
 }
 
 // The GL state a draw could touch, by name, read back from the context.
