@@ -278,33 +278,18 @@ cmake_build() {
 # read what the disk audio driver has written until the device closed: a file SDL
 # writes may be read meanwhile, as on Linux. The game writes no file through SDL.
 patch_libsdl2() {
+  local disk="$work/src/libsdl2/src/audio/disk/SDL_diskaudio.c"
+  # The file's name is looked up after the delay's, just before the file is opened.
+  sed -i \
+    -e 's|^    const char \*fname = get_filename(iscapture, handle ? NULL : devname);$|    const char *fname;|' \
+    -e 's|^    /\* Open the audio device \*/$|    fname = get_filename(iscapture, handle ? NULL : devname);\n&|' \
+    "$disk"
+  grep -q '^    const char \*fname;$' "$disk" &&
+    grep -q '^    fname = get_filename(iscapture, handle ? NULL : devname);$' "$disk" || {
+    echo "SDL's disk audio driver is not as expected; its patch did not apply" >&2
+    return 1
+  }
   patch -d "$work/src/libsdl2" -p1 <<'PATCH'
---- a/src/audio/disk/SDL_diskaudio.c
-+++ b/src/audio/disk/SDL_diskaudio.c
-@@ -131,8 +131,9 @@
-     void *handle = _this->handle;
-     /* handle != NULL means "user specified the placeholder name on the fake detected device list" */
-     SDL_bool iscapture = _this->iscapture;
--    const char *fname = get_filename(iscapture, handle ? NULL : devname);
-     const char *envr = SDL_getenv(DISKENVR_IODELAY);
-+    const int io_delay = envr ? SDL_atoi(envr) : ((_this->spec.samples * 1000) / _this->spec.freq);
-+    const char *fname = get_filename(iscapture, handle ? NULL : devname);
- 
-     _this->hidden = (struct SDL_PrivateAudioData *)
-         SDL_malloc(sizeof(*_this->hidden));
-@@ -141,11 +142,7 @@
-     }
-     SDL_zerop(_this->hidden);
- 
--    if (envr != NULL) {
--        _this->hidden->io_delay = SDL_atoi(envr);
--    } else {
--        _this->hidden->io_delay = ((_this->spec.samples * 1000) / _this->spec.freq);
--    }
-+    _this->hidden->io_delay = io_delay;
- 
-     /* Open the audio device */
-     _this->hidden->io = SDL_RWFromFile(fname, iscapture ? "rb" : "wb");
 --- a/src/file/SDL_rwops.c
 +++ b/src/file/SDL_rwops.c
 @@ -127,7 +127,7 @@

@@ -39,17 +39,8 @@ if dpkg-query -W -f='${db:Status-Status}' tattlewick 2>/dev/null | grep -qv '^no
   exit 2
 fi
 
-failures=0
-pass() { echo "PASS  $*"; }
-fail() {
-  echo "FAIL  $*"
-  failures=$((failures + 1))
-}
-check() { # description command...
-  local what=$1
-  shift
-  if "$@"; then pass "$what"; else fail "$what"; fi
-}
+# shellcheck source=scripts/check-report.sh
+. "$top/scripts/check-report.sh"
 
 work=$(mktemp -d)
 installed=0

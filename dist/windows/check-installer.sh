@@ -44,17 +44,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-pass() { echo "PASS  $*"; }
-fail() {
-  echo "FAIL  $*"
-  failures=$((failures + 1))
-}
-check() { # description command...
-  local what=$1
-  shift
-  if "$@"; then pass "$what"; else fail "$what"; fi
-}
+# shellcheck source=scripts/check-report.sh
+. "$top/scripts/check-report.sh"
 finish() {
   if [ "$failures" -eq 0 ]; then
     echo "check-installer: all passed"

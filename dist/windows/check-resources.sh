@@ -52,17 +52,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-failures=0
-pass() { echo "PASS  $*"; }
-fail() {
-  echo "FAIL  $*"
-  failures=$((failures + 1))
-}
-check() { # description command...
-  local what=$1
-  shift
-  if "$@"; then pass "$what"; else fail "$what"; fi
-}
+# shellcheck source=scripts/check-report.sh
+. "$top/scripts/check-report.sh"
 
 # The version exactly as project() sets it, for configure_file.
 version=$(sed -n 's/^project(Tattlewick VERSION \([0-9][0-9.]*\).*/\1/p' "$top/CMakeLists.txt")
