@@ -2,7 +2,7 @@
 
 #include <GL/glx.h>
 
-#include <cstring>
+#include "shell/ExtensionList.h"
 
 bool swapControlSupported = false;
 
@@ -17,14 +17,6 @@ IntervalOnlyFn swapIntervalOther = nullptr;
 
 void* glxFunction(const char* name) {
     return reinterpret_cast<void*>(glXGetProcAddressARB(reinterpret_cast<const GLubyte*>(name)));
-}
-
-bool hasExtension(const char* extensions, const char* name) {
-    const std::size_t length = std::strlen(name);
-    for (const char* at = std::strstr(extensions, name); at; at = std::strstr(at + 1, name))
-        if ((at == extensions || at[-1] == ' ') && (at[length] == ' ' || at[length] == 0))
-            return true;
-    return false;
 }
 
 }  // namespace

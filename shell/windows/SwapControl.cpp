@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include <cstring>
+#include "shell/ExtensionList.h"
 
 bool swapControlSupported = false;
 
@@ -13,14 +13,6 @@ using SwapIntervalFn = BOOL(WINAPI*)(int interval);
 using ExtensionsArbFn = const char*(WINAPI*)(HDC dc);
 using ExtensionsExtFn = const char*(WINAPI*)();
 SwapIntervalFn swapInterval = nullptr;
-
-bool hasExtension(const char* extensions, const char* name) {
-    const std::size_t length = std::strlen(name);
-    for (const char* at = std::strstr(extensions, name); at; at = std::strstr(at + 1, name))
-        if ((at == extensions || at[-1] == ' ') && (at[length] == ' ' || at[length] == 0))
-            return true;
-    return false;
-}
 
 // The WGL extension string of the current context's device, or null.
 const char* wglExtensions() {

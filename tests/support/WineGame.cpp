@@ -41,6 +41,13 @@ std::string pathAsTheGameSeesIt(const std::string& path) {
     return windows;
 }
 
+int runUnderWine(const std::string& arguments) {
+    const std::string command = "DISPLAY= '" TATTLEWICK_ON_WINE "' '" + winePrefix() + "' " +
+                                arguments + " >/dev/null 2>&1 && WINEPREFIX='" + winePrefix() +
+                                "' wineserver -w";
+    return std::system(command.c_str());
+}
+
 void endWine() {
     const std::string command = "WINEPREFIX='" + winePrefix() + "' wineserver -k 2>/dev/null";
     if (std::system(command.c_str()) != 0) {

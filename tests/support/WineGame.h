@@ -22,5 +22,10 @@ bool startUnderWine(GameProcess& game, const std::string& folder);
 // on drive Z:, with backslashes, for the Windows one.
 std::string pathAsTheGameSeesIt(const std::string& path);
 
+// Runs a Windows program with its arguments (a shell command's words, quoted as needed)
+// under Wine in the tests' prefix, with no display, and waits until every Wine process
+// it started has ended. Answers std::system's status.
+int runUnderWine(const std::string& arguments);
+
 // Ends every Wine process of the tests' prefix.
 void endWine();

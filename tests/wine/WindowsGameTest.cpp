@@ -125,20 +125,13 @@ fs::path installedFolder(const std::string& prefix) {
     return {};
 }
 
-int underWine(const std::string& arguments) {
-    const std::string command =
-        "DISPLAY= '" TATTLEWICK_ON_WINE "' '" TATTLEWICK_BUILD_DIR "/wine-prefix' " + arguments +
-        " >/dev/null 2>&1 && WINEPREFIX='" TATTLEWICK_BUILD_DIR "/wine-prefix' wineserver -w";
-    return std::system(command.c_str());
-}
-
 // A silent install, as a player's double-click would do it: the installed game plays to
 // the live screen, and a silent uninstall takes its folder away again.
 TEST_F(LiveScreenRound, TheInstalledGamePlaysAndUninstallsClean) {
     const char* installer = std::getenv("TATTLEWICK_WINDOWS_INSTALLER");
     ASSERT_NE(installer, nullptr) << "TATTLEWICK_WINDOWS_INSTALLER names no installer";
     const std::string prefix = TATTLEWICK_BUILD_DIR "/wine-prefix";
-    ASSERT_EQ(underWine(std::string("'") + installer + "' /S"), 0);
+    ASSERT_EQ(runUnderWine(std::string("'") + installer + "' /S"), 0);
     const fs::path folder = installedFolder(prefix);
     ASSERT_FALSE(folder.empty()) << "no Tattlewick.exe installed under " << prefix;
 
@@ -156,7 +149,7 @@ TEST_F(LiveScreenRound, TheInstalledGamePlaysAndUninstallsClean) {
     game.key(XK_Escape);
     EXPECT_EQ(game.waitForExit(), std::optional<int>(0)) << game.output();
 
-    ASSERT_EQ(underWine("'" + (folder / "uninstall.exe").string() + "' /S"), 0);
+    ASSERT_EQ(runUnderWine("'" + (folder / "uninstall.exe").string() + "' /S"), 0);
     EXPECT_TRUE(pollUntil([&] { return !fs::exists(folder); }, GameProcess::kPatience))
         << folder << " is still there";
 }
