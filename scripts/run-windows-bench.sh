@@ -34,8 +34,9 @@ work=$build/bench-windows
 mkdir -p "$work"
 driver=$work/wine-bench
 source=$top/tests/bench/windows/WineBench.cpp
-if [ ! -x "$driver" ] || [ "$source" -nt "$driver" ]; then
-  c++ -std=c++17 -O2 -Wall -Wextra -o "$driver" "$source" -lXdamage -lXtst -lX11
+if [ ! -x "$driver" ] || [ "$source" -nt "$driver" ] ||
+  [ "$top/tests/bench/FigureTable.h" -nt "$driver" ]; then
+  c++ -std=c++17 -O2 -Wall -Wextra -I "$top/tests" -o "$driver" "$source" -lXdamage -lXtst -lX11
 fi
 
 export WINEPREFIX=$work/wine-prefix

@@ -73,13 +73,13 @@
 #include <thread>
 #include <vector>
 
+#include "bench/FigureTable.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using Millis = std::chrono::milliseconds;
 using namespace std::chrono_literals;
-
-constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 
 // How long a measured screen is watched.
 constexpr Millis kWindow = 10000ms;
@@ -537,54 +537,6 @@ void launchesOnly(int first, std::vector<Run>& game, std::vector<Run>& baseline)
 }
 
 // ---- Printing -------------------------------------------------------------------------
-
-double median(std::vector<double> values) {
-    values.erase(std::remove_if(values.begin(), values.end(),
-                                [](double v) { return std::isnan(v); }),
-                 values.end());
-    if (values.empty()) return kNone;
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// What a figure is held to: nothing, the ratio, or the game's own number.
-struct Target {
-    enum Kind { kNoTarget, kRatioAtMost, kGameAtMost } kind = kNoTarget;
-    double limit = 0;
-    const char* text = "";
-};
-
-std::string number(double v, int decimals) {
-    if (std::isnan(v)) return "-";
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, v);
-    return text;
-}
-
-void row(const std::string& label, double game, double baseline, int decimals,
-         const Target& target = {}) {
-    const double ratio = baseline > 0 ? game / baseline : kNone;
-    std::string verdict;
-    if (target.kind != Target::kNoTarget) {
-        const double held = target.kind == Target::kRatioAtMost ? ratio : game;
-        const char* said = held <= target.limit ? "met" : "not met";
-        if (std::isnan(held)) said = "no figure";
-        verdict = std::string("  target ") + target.text + ": " + said;
-    }
-    std::printf("  %-44s %10s %10s %8s%s\n", label.c_str(), number(game, decimals).c_str(),
-                number(baseline, decimals).c_str(),
-                std::isnan(ratio) ? "-" : (number(ratio, 2) + "x").c_str(), verdict.c_str());
-}
-
-template <class Figure>
-void row(const std::string& label, const std::vector<Run>& game, const std::vector<Run>& baseline,
-         Figure figure, int decimals, const Target& target = {}) {
-    std::vector<double> g, b;
-    for (const Run& r : game) g.push_back(figure(r));
-    for (const Run& r : baseline) b.push_back(figure(r));
-    row(label, median(g), median(b), decimals, target);
-}
 
 // A file's size in MB (10^6 bytes); NaN when it is missing.
 double megabytes(const std::string& path) {
