@@ -120,15 +120,13 @@ foreach(suite shell media app live)
     list(JOIN ${suite}_cases_left_out ":" negative)
     set(filter "*-${negative}")
   endif()
-  # Two at a time on the display, unlike Linux's suites, which take it one at a time
-  # because Xvfb now and then turns a client away when many connect and leave at once:
-  # here each test's program spends most of its second or so starting under Wine, so
-  # clients come far more slowly, and running them in turn would take the run three
-  # times as long (some 280 s against 100 s; no client turned away in five runs).
+  # One test at a time on the display, as on Linux. Two at a time took some 100 s against
+  # 280 s, but a program now and then passed its test and then never ended (Wine's X11
+  # driver had failed to make its first display context), and CTest cut it off.
   gtest_discover_tests(${suite}_tests
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
     TEST_FILTER ${filter}
-    PROPERTIES LABELS ${suite} TIMEOUT 120
+    PROPERTIES LABELS ${suite} TIMEOUT 120 RESOURCE_LOCK wine-display
     DISCOVERY_TIMEOUT 120 DISCOVERY_MODE PRE_TEST)
   # Both fixtures, the Wine server's and the display's: gtest_discover_tests would pass a
   # list-valued property on as separate words, so a file that CTest reads after the
