@@ -5,6 +5,7 @@
 # download prompts for .NET or a browser engine, no entries in the user's menus, Wine's
 # own messages off. The display is the caller's DISPLAY, or none.
 # Usage: on-wine.sh WINEPREFIX PROGRAM [arguments]
+#        on-wine.sh WINEPREFIX     only makes the prefix, if it isn't made yet
 set -eu
 WINEPREFIX=$1
 shift
@@ -24,4 +25,5 @@ if [ ! -f "$WINEPREFIX/.tattlewick-ready" ]; then
     fi
   ) 9>"$WINEPREFIX.lock"
 fi
+[ $# -gt 0 ] || exit 0
 exec wine "$@"
