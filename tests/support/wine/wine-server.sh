@@ -19,10 +19,7 @@ start)
     display=$(cat "$3")
   fi
   # A new prefix is made first (by on-wine.sh, on first use): the server runs in it.
-  if [ ! -f "$WINEPREFIX/.tattlewick-ready" ]; then
-    env -u DISPLAY -u WAYLAND_DISPLAY "$here/on-wine.sh" "$WINEPREFIX" cmd /c exit \
-      </dev/null >/dev/null 2>&1
-  fi
+  env -u DISPLAY -u WAYLAND_DISPLAY "$here/on-wine.sh" "$WINEPREFIX" </dev/null >/dev/null 2>&1
   # A server without persistence may still be running, started by CTest's listing of the
   # tests just before: it would refuse a second one, and keep its desktop.
   wineserver -k 2>/dev/null || true
