@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 WERROR ?= OFF
 
 .PHONY: run test configure build sanitize bench soak assets screenshots package clean \
-	windows windows-test bench-windows
+	windows windows-test bench-windows web web-run
 
 # Installs a package set (scripts/setup.sh) when something is missing.
 setup = TATTLEWICK_SETUP_STAMP=$(BUILD)/setup-$(1).stamp scripts/setup.sh $(1)
@@ -120,5 +120,19 @@ windows-test: windows configure
 bench-windows: windows
 	scripts/run-windows-bench.sh $(WIN_BUILD) $(RUNS)
 
+# The browser's game, built with Emscripten: a static site in WEB_BUILD that any web
+# server can host. The first run also builds the libraries from Debian's sources (several
+# minutes; cached outside the clone, in ~/.cache/tattlewick).
+WEB_BUILD ?= build-web
+web:
+	@$(call setup,web)
+	scripts/make-web.sh $(WEB_BUILD) $(WERROR)
+
+# Serves that site on 127.0.0.1 (PORT, 8080 by default) and prints its address.
+PORT ?= 8080
+web-run: web
+	scripts/serve-web.sh $(WEB_BUILD) $(PORT)
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) build-package tattlewick_*.deb $(WIN_BUILD) tattlewick-*-win64*
+	rm -rf $(BUILD) $(SAN_BUILD) build-package tattlewick_*.deb $(WIN_BUILD) tattlewick-*-win64* \
+	  $(WEB_BUILD)

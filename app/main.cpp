@@ -1,10 +1,11 @@
-#include <GL/freeglut.h>
+#include <GL/glut.h>
 
 #include "app/Program.h"
 #include "media/Font.h"
 #include "shell/Callbacks.h"
 #include "shell/Desktop.h"
 #include "shell/FramePacing.h"
+#include "shell/MainLoop.h"
 #include "shell/Platform.h"
 #include "shell/RenderState.h"
 #include "shell/WindowSizing.h"
@@ -16,10 +17,6 @@ int main(int argc, char** argv) {
     const PixelSize first = firstWindowSize(desktopWorkArea());
     glutInitWindowSize(first.width, first.height);
     glutCreateWindow("Tattlewick");
-    // A held key repeats its press; only a fresh press should quit or toggle anything.
-    glutIgnoreKeyRepeat(1);
-    // The close box ends the process like Esc does: exit(0), so static destructors run.
-    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_EXIT);
     prepareWindow();
 
     view.position.z = -50.0f;
@@ -39,6 +36,5 @@ int main(int argc, char** argv) {
     switchState(&startState);
     setFixedRenderState();
     startFramePacing();
-    glutMainLoop();
-    return 0;
+    runMainLoop();
 }

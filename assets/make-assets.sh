@@ -2,8 +2,9 @@
 # Regenerates everything the game reads under data/ from the sources in assets/:
 # the font (assets/make-font.sh), the pictures (assets/art/*.svg, rendered with
 # rsvg-convert), the desktop icons in dist/icons/, the Windows icon and installer
-# picture in dist/windows/ (the icon packed by assets/make-ico.py), the sounds
-# (assets/make-sounds.py, encoded with lame), and the layout previews under docs/.
+# picture in dist/windows/ (the icon packed by assets/make-ico.py), the web page's icons
+# in dist/web/, the sounds (assets/make-sounds.py, encoded with lame), and the layout
+# previews under docs/.
 # Run from anywhere; `make assets` installs the tools. Reruns give the same bytes.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -55,6 +56,14 @@ mkdir -p dist/icons
 for size in 48 64 128 256; do
   rsvg-convert -w "$size" -h "$size" "$art/icon.svg" -o "$tmp/icon-$size.png"
   convert "$tmp/icon-$size.png" -strip -define png:exclude-chunks=date,time "dist/icons/$size.png"
+done
+
+# The page's favicon (32) and its web app manifest's icons (192 and 512), which a
+# browser shows when the page is installed as an app.
+mkdir -p dist/web
+for size in 32 192 512; do
+  rsvg-convert -w "$size" -h "$size" "$art/icon.svg" -o "$tmp/web-$size.png"
+  convert "$tmp/web-$size.png" -strip -define png:exclude-chunks=date,time "dist/web/icon-$size.png"
 done
 
 # The Windows icon, one file with the sizes Explorer, the taskbar and the window's title

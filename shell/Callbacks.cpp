@@ -2,13 +2,12 @@
 
 #include <GL/glut.h>
 
-#include <cstdlib>
-
 #include "shell/Desktop.h"
 #include "shell/FrameClock.h"
 #include "shell/FramePacing.h"
 #include "shell/FrameTime.h"
 #include "shell/HeapTrim.h"
+#include "shell/Quit.h"
 #include "shell/Redraw.h"
 #include "shell/RenderState.h"
 #include "shell/ResizeAsker.h"
@@ -57,12 +56,16 @@ void onDisplay() {
 void onIdle() {
     SignalExit::endIfSignalled();
     if (!waitForFrameTick()) return;
+    if (runTick()) glutPostRedisplay();
+}
+
+bool runTick() {
     updateFrameClock(frameRate());
     trimHeapNowAndThen(elapsedSeconds);
     if (currentState) currentState->idle();
     if (muteSwitch) muteSwitch->idle();
     // A screen where nothing moved keeps its last frame.
-    if (takeRedrawRequest()) glutPostRedisplay();
+    return takeRedrawRequest();
 }
 
 void onMouse(int button, int state, int x, int y) {
@@ -79,7 +82,10 @@ void onPassiveMotion(int x, int y) {
 }
 
 void onKeyboard(unsigned char key, int x, int y) {
-    if (key == kEscape || key == kCtrlQ) std::exit(0);
+    if (key == kEscape || key == kCtrlQ) {
+        quitGame(0);
+        return;
+    }
     if (key == kEnter && (glutGetModifiers() & GLUT_ACTIVE_ALT)) {
         toggleFullscreen();
         return;
@@ -97,7 +103,10 @@ void onKeyboardUp(unsigned char key, int x, int y) {
 }
 
 void onSpecial(int key, int x, int y) {
-    if (key == GLUT_KEY_F4 && (glutGetModifiers() & GLUT_ACTIVE_ALT)) std::exit(0);
+    if (key == GLUT_KEY_F4 && (glutGetModifiers() & GLUT_ACTIVE_ALT)) {
+        quitGame(0);
+        return;
+    }
     if (key == GLUT_KEY_F11) {
         toggleFullscreen();
         return;

@@ -13,14 +13,16 @@ void onDisplay();
 // Run once, right after the first frame is swapped, then forgotten; null for nothing.
 // main hands it what the first picture does not need, so that the window shows sooner.
 extern void (*afterFirstFrame)();
-// Waits for the next tick (FramePacing.h), then advances the frame clock, runs the
-// screen's idle and posts a redisplay if anything asked for one (Redraw.h).
+// Waits for the next tick (FramePacing.h), runs it, and posts a redisplay if it asks.
 void onIdle();
+// One tick: advances the frame clock and runs the screen's idle. True when anything
+// asked for a redraw since the last tick (Redraw.h): the frame is to be drawn.
+bool runTick();
 // Buttons pressed or released on a bar beside the plane reach no screen.
 void onMouse(int button, int state, int x, int y);
 void onMotion(int x, int y);
 void onPassiveMotion(int x, int y);
-// Esc, Ctrl+Q (and Alt+F4 in onSpecial) end the program through exit(0); Alt+Enter (and
+// Esc, Ctrl+Q (and Alt+F4 in onSpecial) end the game with status 0 (Quit.h); Alt+Enter (and
 // F11 in onSpecial) toggles fullscreen; M mutes and unmutes. Main has GLUT drop the
 // presses that a held key repeats, so a key held down since before the window had the
 // focus (one that just ended another window) does nothing here.

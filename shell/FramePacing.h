@@ -7,8 +7,9 @@
 // Frames per second where the display does not tell its refresh rate.
 constexpr int kDefaultFrameRate = 60;
 
-// Asks for vsync; main calls it once the window exists. The loop ticks at
-// kDefaultFrameRate until followRefreshRate has read the display's rate.
+// Asks for vsync where the window system offers it; main calls it once the window
+// exists, with its context current. The loop ticks at kDefaultFrameRate until
+// followRefreshRate has read the display's rate.
 void startFramePacing();
 
 // From now on, ticks at the refresh rate of the monitor that shows most of the window,

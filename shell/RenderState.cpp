@@ -2,7 +2,6 @@
 
 #include <GL/gl.h>
 
-#include "shell/SwapControl.h"
 #include "shell/View.h"
 
 namespace {
@@ -44,7 +43,6 @@ void setFixedRenderState() {
     glShadeModel(GL_SMOOTH);
     glPolygonMode(GL_FRONT, GL_FILL);
     glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
-    probeSwapControl();
     setFaceCulling(false);
     setDepthTest(false, false);
     glEnable(GL_NORMALIZE);

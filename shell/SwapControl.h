@@ -6,7 +6,7 @@
 // True once probeSwapControl has found a way to set the swap interval.
 extern bool swapControlSupported;
 // Looks for the window system's swap-interval extension; needs the window's context
-// current. setFixedRenderState calls it once.
+// current. startFramePacing calls it once.
 void probeSwapControl();
 // Asks for one buffer swap per display refresh on the current window, through what
 // probeSwapControl found. False when there is no swap control; a driver may also take

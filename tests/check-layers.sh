@@ -46,10 +46,19 @@ shell_system='GL/(gl|glut|freeglut)\.h'
 # What each platform's own folder (shell/linux/, shell/windows/, ...) may use besides.
 linux_system='GL/glx\.h|X11/(extensions/)?[A-Za-z0-9_]+\.h|poll\.h|dlfcn\.h|malloc\.h'
 windows_system='windows\.h|malloc\.h|io\.h|fcntl\.h'
+web_system='emscripten\.h|emscripten/[a-z_]+\.h'
 platform_system() {
   case $1 in
   */linux/*) echo "$linux_system" ;;
   */windows/*) echo "$windows_system" ;;
+  */web/*) echo "$web_system" ;;
+  esac
+}
+# The desktops' shared folder, which the Linux and Windows folders may use too.
+desktop_project='shell/desktop/[A-Za-z0-9_]+\.h'
+platform_project() {
+  case $1 in
+  shell/linux/* | shell/windows/*) echo "|$desktop_project" ;;
   esac
 }
 
@@ -68,7 +77,8 @@ for file in $(find anim media shell game -maxdepth 2 \( -name '*.h' -o -name '*.
     if [[ $file =~ ^($protocol|$protocol_platform)$ ]]; then
       check "$file" "the screen protocol" "$protocol" "$protocol_system"
     else
-      check "$file" "$own" "shell/[A-Za-z0-9_]+\\.h|media/[A-Za-z0-9_]+\\.h|$own/[A-Za-z0-9_]+\\.h" \
+      check "$file" "$own" \
+        "shell/[A-Za-z0-9_]+\\.h|media/[A-Za-z0-9_]+\\.h|$own/[A-Za-z0-9_]+\\.h$(platform_project "$file")" \
         "$shell_system${platform:+|$platform}"
     fi
     ;;

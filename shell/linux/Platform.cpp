@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 
 #include "shell/SignalExit.h"
+#include "shell/desktop/FreeglutWindow.h"
 #include "shell/linux/DesktopIdentity.h"
 #include "shell/linux/WindowSystemErrors.h"
 
@@ -35,6 +36,7 @@ void prepareProcess() {
 }
 
 void prepareWindow() {
+    settleFreeglutWindow();
     nameWindowForDesktop();
     reportWindowSystemErrors();
 }

@@ -9,6 +9,7 @@
 
 #include "media/Report.h"
 #include "shell/SignalExit.h"
+#include "shell/desktop/FreeglutWindow.h"
 #include "shell/windows/GameWindow.h"
 
 namespace {
@@ -75,6 +76,7 @@ void prepareProcess() {
 }
 
 void prepareWindow() {
+    settleFreeglutWindow();
     const HWND window = gameWindow();
     if (!window) return;
     glutWindowProcedure = reinterpret_cast<WNDPROC>(

@@ -27,7 +27,10 @@ void setRate(int hz) {
 
 }  // namespace
 
-void startFramePacing() { requestVsync(); }
+void startFramePacing() {
+    probeSwapControl();
+    requestVsync();
+}
 
 void followRefreshRate() {
     if (watchDisplay()) setRate(displayRefreshRate());

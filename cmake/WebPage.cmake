@@ -1,0 +1,38 @@
+# The browser's game: a static folder that any web server can host, nothing run on the
+# server. The build folder itself is the site:
+#   index.html            the page (dist/web/index.html): the canvas, the loading line,
+#                         the notice when the game has ended
+#   tattlewick.js/.wasm   the game, as Emscripten builds it
+#   tattlewick.data       the data tree (data/), which the page downloads before main
+#   manifest.webmanifest  name, colours and icons, so the page installs as an app
+#   service-worker.js     keeps every file above, so the page plays offline
+#   icon-*.png            the favicon and the manifest's icons
+set_target_properties(tattlewick PROPERTIES SUFFIX .js)
+
+set(WEB_PAGE ${CMAKE_SOURCE_DIR}/dist/web)
+set(WEB_JS_LIBRARY ${CMAKE_SOURCE_DIR}/shell/web/Page.js)
+# JavaScript that the game's libraries call but Emscripten doesn't link by itself: SDL's
+# Web Audio resumes its context at a click, and calls back through dynCall. A file,
+# because CMake mangles the dollar signs in a link option.
+set(WEB_LIBRARY_FUNCTIONS ${CMAKE_BINARY_DIR}/library-functions.json)
+file(WRITE ${WEB_LIBRARY_FUNCTIONS} "[\"$autoResumeAudioContext\",\"$dynCall\"]\n")
+
+target_link_options(tattlewick PRIVATE
+  --js-library ${WEB_JS_LIBRARY}
+  --preload-file ${CMAKE_SOURCE_DIR}/data@/
+  # The C runtime's exit runs the static objects' destructors (the sound device closes)
+  # and has the page say that the game has ended.
+  -sEXIT_RUNTIME=1
+  -sALLOW_MEMORY_GROWTH=1
+  -sENVIRONMENT=web
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_LIBRARY_FUNCTIONS})
+set_property(TARGET tattlewick APPEND PROPERTY LINK_DEPENDS ${WEB_JS_LIBRARY})
+# A change in the data tree packs it again.
+file(GLOB_RECURSE WEB_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
+set_property(TARGET tattlewick APPEND PROPERTY LINK_DEPENDS ${WEB_DATA})
+
+configure_file(${WEB_PAGE}/manifest.webmanifest.in ${CMAKE_BINARY_DIR}/manifest.webmanifest @ONLY)
+configure_file(${WEB_PAGE}/service-worker.js.in ${CMAKE_BINARY_DIR}/service-worker.js @ONLY)
+foreach(file index.html icon-32.png icon-192.png icon-512.png)
+  configure_file(${WEB_PAGE}/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
+endforeach()

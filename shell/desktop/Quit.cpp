@@ -1,0 +1,5 @@
+#include "shell/Quit.h"
+
+#include <cstdlib>
+
+void quitGame(int status) { std::exit(status); }

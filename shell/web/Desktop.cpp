@@ -1,0 +1,12 @@
+#include "shell/Desktop.h"
+
+#include "shell/web/PageCalls.h"
+
+// The game's window is the page's canvas, which the page lays out to fill the browser's
+// window; its size follows the page's, never the game's asking.
+
+PixelSize desktopWorkArea() { return {tattlewickCanvasWidth(), tattlewickCanvasHeight()}; }
+
+bool windowSizeHeld() { return true; }
+
+void toggleFullscreen() { tattlewickToggleFullscreen(); }

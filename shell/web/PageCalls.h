@@ -1,0 +1,29 @@
+#pragma once
+
+// What the game's page does for it in JavaScript (Page.js, linked as an Emscripten JS
+// library). Callbacks are called from the browser's event handlers, each in its own
+// turn of the event loop.
+extern "C" {
+// Keeps the browser's own keys for the browser (reloading, the developer tools, its
+// shortcuts with Ctrl or Meta), drops the presses a held key repeats, as the desktop
+// game does, and hands the game its Ctrl+Q and Alt+Enter, which GLUT here drops. To be
+// called before GLUT takes the keys.
+void tattlewickKeepTheBrowsersKeys();
+// Has GLUT's pointer motion report where the pointer is now, not where it was at the
+// event before. To be called once GLUT has its window.
+void tattlewickFollowThePointer();
+// Sizes the canvas's pixels to the space the page gives it (its CSS box times the
+// display's pixel ratio), now and whenever the page's size changes; `resized` gets the
+// new size in pixels each time it changes.
+void tattlewickFitTheCanvas(void (*resized)(int width, int height));
+// The canvas's CSS box in pixels of the display, for the window's first size.
+int tattlewickCanvasWidth();
+int tattlewickCanvasHeight();
+// Calls `then` once, at the player's first click, touch or key: a browser lets a page
+// start sound only in answer to one.
+void tattlewickAtTheFirstGesture(void (*then)());
+// Calls `leaving` when the page is being closed or left.
+void tattlewickAtPageHide(void (*leaving)());
+// Puts the game's page into the browser's fullscreen, or back.
+void tattlewickToggleFullscreen();
+}

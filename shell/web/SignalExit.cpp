@@ -1,0 +1,24 @@
+#include "shell/SignalExit.h"
+
+#include <csignal>
+
+#include "shell/web/GameEnd.h"
+#include "shell/web/PageCalls.h"
+
+// A page has no signals. Its closing (or the player leaving it) is the browser's request
+// to end: the game ends then and there, in the page's last turn, with SIGTERM's status,
+// so the sound device closes as for a `kill` on the desktop.
+
+namespace {
+void endAsThePageCloses() { SignalExit::endBy(SIGTERM); }
+}  // namespace
+
+SignalExit::~SignalExit() = default;
+
+void SignalExit::catchSignals() { tattlewickAtPageHide(endAsThePageCloses); }
+
+int SignalExit::pending() { return 0; }
+
+void SignalExit::endIfSignalled() {}
+
+void SignalExit::endBy(int signal) { endGameNow(128 + signal); }
