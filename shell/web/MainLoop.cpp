@@ -22,6 +22,7 @@ constexpr int kStillMillis = 16;
 
 int stillTicks = 0;
 bool onAnimationFrames = true;
+bool drawnOnce = false;
 
 void tick() {
     if (!runTick()) {
@@ -32,6 +33,10 @@ void tick() {
         return;
     }
     onDisplay();
+    if (!drawnOnce) {
+        drawnOnce = true;
+        tattlewickMarkTheFirstFrame();
+    }
     stillTicks = 0;
     if (!onAnimationFrames) {
         emscripten_set_main_loop_timing(EM_TIMING_RAF, 1);

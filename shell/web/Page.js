@@ -113,6 +113,12 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  tattlewickMarkTheFirstFrame: function() {
+    if (typeof performance != 'undefined' && performance.mark) {
+      performance.mark('tattlewick-first-frame');
+    }
+  },
+
   tattlewickToggleFullscreen: function() {
     if (document.fullscreenElement) {
       document.exitFullscreen().catch(function() {});

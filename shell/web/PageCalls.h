@@ -24,6 +24,9 @@ int tattlewickCanvasHeight();
 void tattlewickAtTheFirstGesture(void (*then)());
 // Calls `leaving` when the page is being closed or left.
 void tattlewickAtPageHide(void (*leaving)());
+// Marks the moment the first frame is drawn on the page's performance timeline, as
+// "tattlewick-first-frame", for the browser's tools and the web bench to read.
+void tattlewickMarkTheFirstFrame();
 // Puts the game's page into the browser's fullscreen, or back.
 void tattlewickToggleFullscreen();
 }
