@@ -1,12 +1,18 @@
 #pragma once
 
 // What the game asks of its platform around GLUT's window, at two moments of main. One
-// file per platform gives them; each platform's services are listed here:
+// file per platform gives them (shell/linux/, shell/windows/, shell/web/; what the two
+// desktops share is in shell/desktop/); each platform's services are listed here:
 //   shell/MonotonicClock.h  the clock
-//   shell/SwapControl.h     vsync
-//   shell/DisplayWatch.h    refresh rate and the wait between ticks
+//   shell/FramePacing.h     the pace of the ticks: the display's refresh rate and the
+//                           wait between ticks on a desktop (shell/DisplayWatch.h,
+//                           shell/SwapControl.h for vsync), the page's animation frames
+//                           in a browser
+//   shell/MainLoop.h        the main loop: GLUT's own, or the browser's
+//   shell/Quit.h            quitting: an exit, or the page's game ending
 //   shell/Desktop.h         work area, maximised and fullscreen windows
-//   shell/SignalExit.h      ending the game from outside (signals, the console, log-off)
+//   shell/SignalExit.h      ending the game from outside (signals, the console, log-off,
+//                           the page's closing)
 //   shell/HeapTrim.h        handing freed heap back to the system
 
 // Before GLUT and before any static object that looks at the game's data (a
