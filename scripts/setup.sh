@@ -12,6 +12,10 @@
 #                             also needs dpkg-dev and GoogleTest's sources), its tests
 #                             under Wine in Xvfb, its installer and zip, and the Windows
 #                             bench, whose driver uses XTest and X's DAMAGE extension
+#   scripts/setup.sh web      Emscripten, Node.js, Chromium, dpkg-dev and brotli: the
+#                             WebAssembly game, its libraries from Debian's sources
+#                             (scripts/build-web-libs.sh), its tests in headless
+#                             Chromium and its compressed files
 # Several sets may be named at once. On Debian and Ubuntu one query finds what is
 # missing and apt-get installs it (through sudo when not root); a second run on a ready
 # machine installs nothing. Where there is no apt, or nothing can be installed, it names
@@ -67,8 +71,17 @@ for set in "$@"; do
         x86_64-w64-mingw32-windres nasm makensis wine zip dpkg-source patch Xvfb xauth)
       modules+=(xtst xdamage)
       ;;
+    web)
+      packages+=(emscripten nodejs chromium dpkg-dev brotli)
+      commands+=(emcc node chromium dpkg-source brotli)
+      # A Node.js from outside Debian brings its own npm, which Debian's would clash with.
+      if ! command -v npm >/dev/null 2>&1; then
+        packages+=(npm)
+        commands+=(npm)
+      fi
+      ;;
     *)
-      echo "setup: unknown set '$set' (play, test, assets, lint, package or windows)" >&2
+      echo "setup: unknown set '$set' (play, test, assets, lint, package, windows or web)" >&2
       exit 2
       ;;
   esac
