@@ -11,11 +11,6 @@ set_target_properties(tattlewick PROPERTIES SUFFIX .js)
 
 set(WEB_PAGE ${CMAKE_SOURCE_DIR}/dist/web)
 set(WEB_JS_LIBRARY ${CMAKE_SOURCE_DIR}/shell/web/Page.js)
-# JavaScript that the game's libraries call but Emscripten doesn't link by itself: SDL's
-# Web Audio resumes its context at a click, and calls back through dynCall. A file,
-# because CMake mangles the dollar signs in a link option.
-set(WEB_LIBRARY_FUNCTIONS ${CMAKE_BINARY_DIR}/library-functions.json)
-file(WRITE ${WEB_LIBRARY_FUNCTIONS} "[\"$autoResumeAudioContext\",\"$dynCall\"]\n")
 
 target_link_options(tattlewick PRIVATE
   --js-library ${WEB_JS_LIBRARY}
@@ -24,8 +19,7 @@ target_link_options(tattlewick PRIVATE
   # and has the page say that the game has ended.
   -sEXIT_RUNTIME=1
   -sALLOW_MEMORY_GROWTH=1
-  -sENVIRONMENT=web
-  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${WEB_LIBRARY_FUNCTIONS})
+  -sENVIRONMENT=web)
 set_property(TARGET tattlewick APPEND PROPERTY LINK_DEPENDS ${WEB_JS_LIBRARY})
 # A change in the data tree packs it again.
 file(GLOB_RECURSE WEB_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
