@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include "shell/ShadingHints.h"
 #include "shell/View.h"
 
 namespace {
@@ -40,9 +41,8 @@ void setDepthTest(bool enabled, bool alphaTest) {
 
 void setFixedRenderState() {
     glClearColor(kPlaneGrey, kPlaneGrey, kPlaneGrey, 1.0f);
-    glShadeModel(GL_SMOOTH);
+    setShadingHints();
     glPolygonMode(GL_FRONT, GL_FILL);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
     setFaceCulling(false);
     setDepthTest(false, false);
     glEnable(GL_NORMALIZE);

@@ -66,7 +66,9 @@ void runMainLoop() {
     tattlewickAtTheFirstGesture(runAfterTheFirstGesture);
     glutIdleFunc(nullptr);
     glutDisplayFunc(redrawAtTheNextTick);
-    requestRedraw();
+    // A desktop's GLUT tells the first size once the window shows; here the canvas has
+    // its size already, and the page tells only its changes (Page.js).
+    onReshape(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
     // Hands the page back to the browser: main's frame is unwound, its static objects
     // live on, and tick runs from now on.
     emscripten_set_main_loop(tick, 0, 1);

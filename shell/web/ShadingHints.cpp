@@ -1,0 +1,3 @@
+#include "shell/ShadingHints.h"
+
+void setShadingHints() {}
