@@ -9,13 +9,20 @@
 // nothing in it is caught halfway through a slide or a fade. The deal is random: the
 // names and words differ from run to run. scripts/take-screenshots.sh runs it.
 //
-// Usage: tattlewick_screenshots OUT_DIR
+// With --reference, it saves what the browser's game is compared with instead
+// (tests/web/): title.png as above, and startup.txt, every line the game printed from its
+// start until the live screen's first frame, with the title and the instructions clicked
+// through. The sound goes to SDL's silent driver, which prints nothing of its own.
+//
+// Usage: tattlewick_screenshots [--reference] OUT_DIR
 #include <X11/keysym.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -171,13 +178,37 @@ public:
             }))
             return false;
 
+        return quit();
+    }
+
+    // Saves the title and the lines printed up to the live screen; false, with a line
+    // saying where it stopped, when a screen never showed.
+    bool reference() {
+        game_.extraEnvironment = {"SDL_AUDIODRIVER=dummy"};
+        if (!game_.start(TATTLEWICK_DATA_DIR) || !game_.waitForWindow("Tattlewick", kPatience))
+            return fail("the game's window never showed");
+        if (!game_.waitForOutputLine("Loaded texture ./img/splash.jpg", kPatience))
+            return fail("no title picture loaded");
+        if (!save("title", [](const Screenshot& s) { return !s.allCloseTo(s.centre(), 40); }))
+            return false;
+        if (!enterLiveScreen(game_, kPatience)) return fail("no live screen");
+        const std::string path = outDir_ + "/startup.txt";
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << game_.output();
+        out.close();
+        if (!out) return fail(("can't write " + path).c_str());
+        std::printf("Saved %s\n", path.c_str());
+        return quit();
+    }
+
+private:
+    bool quit() {
         game_.key(XK_Escape);
         if (game_.waitForExit(kPatience) != std::optional<int>(0))
             return fail("the game did not end cleanly on Escape");
         return true;
     }
 
-private:
     // Waits for a still window that `shows` accepts and saves it as OUT_DIR/name.png.
     bool save(const std::string& name, const std::function<bool(const Screenshot&)>& shows,
               GameProcess::Millis timeout = kPatience) {
@@ -204,17 +235,19 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::printf("Usage: tattlewick_screenshots OUT_DIR\n");
+    const bool reference = argc == 3 && std::strcmp(argv[1], "--reference") == 0;
+    if (argc != 2 && !reference) {
+        std::printf("Usage: tattlewick_screenshots [--reference] OUT_DIR\n");
         return 2;
     }
+    const char* outDir = argv[argc - 1];
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::error_code error;
-    std::filesystem::create_directories(argv[1], error);
+    std::filesystem::create_directories(outDir, error);
     if (error) {
-        std::printf("Screenshots: can't make %s (%s)\n", argv[1], error.message().c_str());
+        std::printf("Screenshots: can't make %s (%s)\n", outDir, error.message().c_str());
         return 1;
     }
-    Session session(argv[1]);
-    return session.run() ? 0 : 1;
+    Session session(outDir);
+    return (reference ? session.reference() : session.run()) ? 0 : 1;
 }
