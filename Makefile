@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 WERROR ?= OFF
 
 .PHONY: run test configure build sanitize bench soak assets screenshots package clean \
-	windows windows-test bench-windows web web-run
+	windows windows-test bench-windows web web-run web-test
 
 # Installs a package set (scripts/setup.sh) when something is missing.
 setup = TATTLEWICK_SETUP_STAMP=$(BUILD)/setup-$(1).stamp scripts/setup.sh $(1)
@@ -132,6 +132,23 @@ web:
 PORT ?= 8080
 web-run: web
 	scripts/serve-web.sh $(WEB_BUILD) $(PORT)
+
+# The browser's game played in headless Chromium as a player plays it (tests/web/): the
+# site that `make web` built, compared with the Linux game of $(BUILD). The tests' one
+# package, playwright-core, comes from the npm registry, installed again only when
+# package-lock.json changes; the browser is Debian's chromium.
+WEB_TEST_PACKAGES := tests/web/node_modules/.package-lock.json
+web-test: web configure $(WEB_TEST_PACKAGES)
+	cmake -S . -B $(BUILD) -DTATTLEWICK_WEB_SITE=$(abspath $(WEB_BUILD)) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
+	scripts/run-tests.sh $(BUILD) -L web
+
+$(WEB_TEST_PACKAGES): tests/web/package-lock.json
+	@command -v npm >/dev/null || { \
+	  echo "web-test: npm is missing; it installs the tests' packages (Debian: apt-get install npm)" >&2; \
+	  exit 1; }
+	cd tests/web && npm ci --no-audit --no-fund
+	@touch $@
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) build-package tattlewick_*.deb $(WIN_BUILD) tattlewick-*-win64* \
