@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc)
 WERROR ?= OFF
 
 .PHONY: run test configure build sanitize bench soak assets screenshots package clean \
-	windows windows-test bench-windows web web-run web-test
+	windows windows-test bench-windows bench-web web web-run web-test
 
 # Installs a package set (scripts/setup.sh) when something is missing.
 setup = TATTLEWICK_SETUP_STAMP=$(BUILD)/setup-$(1).stamp scripts/setup.sh $(1)
@@ -119,6 +119,14 @@ windows-test: windows configure
 # fails nothing.
 bench-windows: windows
 	scripts/run-windows-bench.sh $(WIN_BUILD) $(RUNS)
+
+# The browser's game's download, first frame and processor time in headless Chromium, each
+# beside the same figure of the splash page, the cheapest page showing the splash (medians
+# of RUNS interleaved runs, about 75 s each). Prints figures; fails nothing.
+# The browser comes from Debian, the driver (playwright-core) from the browser tests' npm
+# packages, installed as for make web-test (the rule below).
+bench-web: web tests/web/node_modules/.package-lock.json
+	scripts/run-web-bench.sh $(WEB_BUILD) $(RUNS)
 
 # The browser's game, built with Emscripten: a static site in WEB_BUILD that any web
 # server can host. The first run also builds the libraries from Debian's sources (several

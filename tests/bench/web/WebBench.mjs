@@ -1,0 +1,427 @@
+// make bench-web: what the browser's game costs a player's browser, beside the cheapest
+// page doing the game's first job, measured in the same run: the splash page
+// (bench/web/SplashPage.c and index.html), built with the game's emcc and link flags.
+//
+// Run:   make bench-web                        (5 runs, about 75 s each)
+//        make bench-web RUNS=9                 (more runs, steadier medians)
+//        scripts/run-web-bench.sh build-web 9  (the same, without building the site first)
+// Nothing here passes or fails and the exit code is 0 once figures are printed: the
+// machine may be slow or busy.
+//
+// Usage: node WebBench.mjs RUNS GAME_SITE BASELINE_SITE  (scripts/run-web-bench.sh runs it)
+//
+// Debian's Chromium, headless, draws with SwiftShader (WebGL on the processor) through
+// playwright-core from tests/web's node_modules. Each site is served from memory by a
+// static server of this process on 127.0.0.1, as any static server sends files (no
+// compression: on the loopback it would only add work). Every run starts a browser with
+// a fresh profile (no HTTP cache, no service worker carried over), with a page of
+// 800 by 600 CSS pixels at one device pixel each.
+//
+// Each run, game and baseline taking turns to go first:
+//   - the game: the page loaded; once its first frame is marked and its service worker
+//     is ready (it stores every file again on the first visit), kSettle later the still
+//     title is measured for kStill; then the title and the instructions are clicked
+//     where a player clicks them, and from the live screen's first look (its last
+//     picture loaded) one turn of a sheet, kTurn, is measured;
+//   - the baseline: index.html?still loaded and measured as the game's title (it draws
+//     once, then nothing runs); then index.html, which draws every animation frame, and
+//     kSettle after its first frame, measured for kTurn as the game's live screen.
+//
+// Where the figures come from:
+//   - download: the four files (the page, the script, the program, the data) compressed
+//     as a server sends them, gzip -9 and brotli at quality 11, in kB of 10^3 bytes, their
+//     total in MB of 10^6;
+//   - navigation: times from the navigation's start (the page's time origin) to the
+//     'tattlewick-first-frame' mark, which the game and the baseline both set after
+//     drawing their first frame; beside it, from the page's own timeline: the moment the
+//     last of the four files had arrived (resource timing), the WebAssembly instance's
+//     readiness, the runtime's (the data's files written, the static constructors run,
+//     main about to be called) and the WebGL context's (made by glutCreateWindow in
+//     main: in a fresh browser, the moment its GPU process is up), read through a script
+//     this bench adds to both pages before their own (it wraps WebAssembly.instantiate*,
+//     the page's Module and the canvas's getContext);
+//   - processor time: utime + stime (/proc/PID/stat) of every process of that browser
+//     (every descendant of this process: the browser, its zygotes, renderer, GPU and
+//     utility processes), over the window, as % of one core; the server, in this
+//     process, is counted in neither;
+//   - animation frames: the page's requestAnimationFrame callbacks run, per second.
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import { createRequire } from 'node:module';
+import os from 'node:os';
+import path from 'node:path';
+import { setTimeout as sleep } from 'node:timers/promises';
+import zlib from 'node:zlib';
+
+const { chromium } = createRequire(new URL('../../web/package.json', import.meta.url))(
+  'playwright-core');
+
+const kSettle = 2000;     // ms between a page's first frame (and worker) and a window
+const kStill = 5000;      // ms of the still title's window
+const kTurn = 9000;       // ms of the live screen's window: one turn of a sheet
+const kPatience = 60000;  // ms that any one awaited event may take
+const kViewport = { width: 800, height: 600 };
+const kPlaneCentre = { x: 400, y: 300 };  // where a player clicks the title and the instructions
+const kBrowserArgs = [
+  '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync',
+  '--no-first-run', '--autoplay-policy=user-gesture-required',
+];
+
+const pages = {
+  game: { files: ['index.html', 'tattlewick.js', 'tattlewick.wasm', 'tattlewick.data'] },
+  baseline: { files: ['index.html', 'splash-page.js', 'splash-page.wasm', 'splash-page.data'] },
+};
+
+// Added to both pages before their own scripts: the moments of the page's start-up, and
+// its animation frames counted, in window.benchTimes.
+const instrument = () => {
+  const times = { frames: 0 };
+  window.benchTimes = times;
+  const note = (name) => { if (!(name in times)) times[name] = performance.now(); };
+  for (const name of ['instantiate', 'instantiateStreaming']) {
+    const original = WebAssembly[name];
+    WebAssembly[name] = function (...args) {
+      return original.apply(this, args).then((result) => { note('wasmReady'); return result; });
+    };
+  }
+  let module;
+  Object.defineProperty(window, 'Module', {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      module = value;
+      const initialized = value.onRuntimeInitialized;
+      value.onRuntimeInitialized = function () {
+        note('runtimeReady');
+        if (initialized) initialized.apply(this, arguments);
+      };
+    },
+  });
+  const getContext = HTMLCanvasElement.prototype.getContext;
+  HTMLCanvasElement.prototype.getContext = function (...args) {
+    const context = getContext.apply(this, args);
+    note('contextReady');
+    return context;
+  };
+  const requestFrame = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) =>
+    requestFrame((time) => { times.frames++; callback(time); });
+};
+
+// ---- the sites, served from memory ----------------------------------------------------
+
+const types = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream', '.png': 'image/png', '.jpg': 'image/jpeg',
+  '.webmanifest': 'application/manifest+json', '.json': 'application/json',
+};
+
+function serve(root) {
+  const files = new Map();
+  const server = http.createServer((request, response) => {
+    let name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+    if (name.endsWith('/')) name += 'index.html';
+    const file = path.join(root, path.normalize(name));
+    if (!file.startsWith(root + path.sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    if (!files.has(file)) {
+      try {
+        files.set(file, { body: fs.readFileSync(file), modified: fs.statSync(file).mtime });
+      } catch {
+        response.writeHead(404).end();
+        return;
+      }
+    }
+    const { body, modified } = files.get(file);
+    response.writeHead(200, {
+      'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
+      'Content-Length': body.length,
+      'Last-Modified': modified.toUTCString(),
+    });
+    response.end(request.method === 'HEAD' ? undefined : body);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// ---- processor time of the browser's processes ----------------------------------------
+
+const ticksPerSecond = Number(execFileSync('getconf', ['CLK_TCK']).toString().trim());
+
+// Every descendant of this process (the browser's process tree), pid to utime + stime.
+function browserTicks() {
+  const table = new Map();
+  for (const name of fs.readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    let stat;
+    try {
+      stat = fs.readFileSync(`/proc/${name}/stat`, 'utf8');
+    } catch {
+      continue;  // ended meanwhile
+    }
+    // After the command's name in parentheses: state, ppid, ..., utime (14th), stime.
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    table.set(Number(name), { parent: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) });
+  }
+  const ours = new Map();
+  for (const [pid, { ticks }] of table) {
+    for (let up = table.get(pid)?.parent; up > 1; up = table.get(up)?.parent) {
+      if (up === process.pid) {
+        ours.set(pid, ticks);
+        break;
+      }
+    }
+  }
+  return ours;
+}
+
+// The browser's share of one core, %, and the page's animation frames per second, over
+// the next `millis`.
+async function measure(page, millis) {
+  const framesBefore = await page.evaluate(() => window.benchTimes.frames);
+  const before = browserTicks();
+  const start = performance.now();
+  await sleep(millis);
+  const after = browserTicks();
+  const seconds = (performance.now() - start) / 1000;
+  const framesAfter = await page.evaluate(() => window.benchTimes.frames);
+  let ticks = 0;
+  for (const [pid, t] of after) ticks += t - (before.get(pid) ?? 0);
+  return { share: (100 * ticks) / ticksPerSecond / seconds, fps: (framesAfter - framesBefore) / seconds };
+}
+
+// ---- one run of each page -------------------------------------------------------------
+
+async function startBrowser() {
+  const browser = await chromium.launch({
+    executablePath: '/usr/bin/chromium', headless: true, args: kBrowserArgs,
+  });
+  const context = await browser.newContext({ viewport: kViewport, deviceScaleFactor: 1 });
+  await context.addInitScript(instrument);
+  return { browser, page: await context.newPage() };
+}
+
+// The promise, or an error naming what did not come within kPatience.
+function within(promise, what) {
+  let timer;
+  const late = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`no ${what} within ${kPatience / 1000} s`)), kPatience);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
+// Loads the page and waits for its first frame; the navigation's figures, in ms from its
+// start.
+async function load(page, url, files) {
+  await page.goto(url, { timeout: kPatience });
+  return within(page.evaluate((files) => new Promise((resolve) => {
+    const report = () => {
+      const navigation = performance.getEntriesByType('navigation')[0];
+      const resources = performance.getEntriesByType('resource');
+      const arrived = files.slice(1).map((file) =>
+        resources.find((r) => new URL(r.name).pathname.endsWith('/' + file))?.responseEnd ?? NaN);
+      resolve({
+        firstFrame: performance.getEntriesByName('tattlewick-first-frame')[0].startTime,
+        downloaded: Math.max(navigation.responseEnd, ...arrived),
+        wasmReady: window.benchTimes.wasmReady ?? NaN,
+        runtimeReady: window.benchTimes.runtimeReady ?? NaN,
+        contextReady: window.benchTimes.contextReady ?? NaN,
+      });
+    };
+    if (performance.getEntriesByName('tattlewick-first-frame').length) {
+      report();
+      return;
+    }
+    new PerformanceObserver((list, observer) => {
+      if (!list.getEntriesByName('tattlewick-first-frame').length) return;
+      observer.disconnect();
+      report();
+    }).observe({ type: 'mark' });
+  }), files), `first frame of ${url}`);
+}
+
+function waitForLine(page, text) {
+  return page.waitForEvent('console', { predicate: (m) => m.text().includes(text), timeout: kPatience });
+}
+
+async function gameRun(site) {
+  const { browser, page } = await startBrowser();
+  try {
+    const navigation = await load(page, site.url, pages.game.files);
+    await within(page.evaluate(() => navigator.serviceWorker?.ready.then(() => true)),
+                 'the service worker ready');
+    await sleep(kSettle);
+    const still = await measure(page, kStill);
+    for (const [line, next] of [['instructions.jpg', 'Loaded texture ./img/instructions.jpg'],
+                                ['live screen', 'Loaded texture ./img/playAgain.png']]) {
+      const shown = waitForLine(page, next);
+      await page.mouse.click(kPlaneCentre.x, kPlaneCentre.y);
+      await shown.catch(() => {
+        throw new Error(`no ${line} within ${kPatience / 1000} s of a click`);
+      });
+    }
+    const live = await measure(page, kTurn);
+    return { navigation, still, live };
+  } finally {
+    await browser.close();
+  }
+}
+
+async function baselineRun(site) {
+  const { browser, page } = await startBrowser();
+  try {
+    const navigation = await load(page, site.url + '?still', pages.baseline.files);
+    await sleep(kSettle);
+    const still = await measure(page, kStill);
+    await load(page, site.url, pages.baseline.files);
+    await sleep(kSettle);
+    const live = await measure(page, kTurn);
+    return { navigation, still, live };
+  } finally {
+    await browser.close();
+  }
+}
+
+// ---- the table ------------------------------------------------------------------------
+
+function median(values) {
+  const known = values.filter((v) => Number.isFinite(v)).sort((a, b) => a - b);
+  if (!known.length) return NaN;
+  const n = known.length;
+  return n % 2 ? known[(n - 1) / 2] : (known[n / 2 - 1] + known[n / 2]) / 2;
+}
+
+const number = (v, decimals) => (Number.isFinite(v) ? v.toFixed(decimals) : '-');
+
+// One figure: the game's, the baseline's, their ratio and the target's verdict, in the
+// columns of the other benches' tables (bench/FigureTable.h).
+function row(label, game, baseline, decimals, target) {
+  const ratio = baseline > 0 && Number.isFinite(game) ? game / baseline : NaN;
+  let verdict = '';
+  if (target) {
+    const value = target.ratio ? ratio : game;
+    const known = Number.isFinite(value);
+    verdict = `  target ${target.text}: ${known ? (value <= target.limit ? 'met' : 'not met') : 'no figure'}`;
+  }
+  console.log(`  ${label.padEnd(44)} ${number(game, decimals).padStart(10)} ` +
+    `${number(baseline, decimals).padStart(10)} ` +
+    `${(Number.isFinite(ratio) ? ratio.toFixed(2) + 'x' : '-').padStart(8)}${verdict}`);
+}
+
+function runsRow(label, game, baseline, figure, decimals, target) {
+  row(label, median(game.map(figure)), median(baseline.map(figure)), decimals, target);
+}
+
+// Each file's size in bytes as a server sends it: gzip -9, and brotli at quality 11.
+function compressedSizes(root, files) {
+  return files.map((file) => {
+    const body = fs.readFileSync(path.join(root, file));
+    return {
+      gzip: zlib.gzipSync(body, { level: 9 }).length,
+      brotli: zlib.brotliCompressSync(body, {
+        params: {
+          [zlib.constants.BROTLI_PARAM_QUALITY]: 11,
+          [zlib.constants.BROTLI_PARAM_SIZE_HINT]: body.length,
+        },
+      }).length,
+    };
+  });
+}
+
+function printSizes(game, baseline) {
+  const parts = ['the page (.html), kB', 'the script (.js), kB', 'the program (.wasm), kB',
+                 'the data (.data), kB'];
+  for (const [kind, heading] of [['gzip', 'gzip -9'], ['brotli', 'brotli, quality 11']]) {
+    console.log(`download, ${heading} (kB: 10^3 bytes, MB: 10^6)`);
+    parts.forEach((part, i) => row(part, game[i][kind] / 1e3, baseline[i][kind] / 1e3, 1));
+    const total = (sizes) => sizes.reduce((sum, s) => sum + s[kind], 0) / 1e6;
+    row('total, MB', total(game), total(baseline), 3, { limit: 2.0, text: '<= 2.0 MB' });
+  }
+}
+
+function printHeader(runs, version) {
+  const cpu = os.cpus()[0]?.model ?? 'unknown';
+  console.log(`Tattlewick bench in a browser, ${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC`);
+  console.log(`Machine: ${os.cpus().length} cores, ${cpu}; load average ` +
+    fs.readFileSync('/proc/loadavg', 'utf8').trim());
+  console.log(`Chromium ${version}, headless, WebGL on SwiftShader, a fresh profile each run, ` +
+    'an 800x600 page.');
+  console.log(
+    `How to read: each figure is the median of ${runs} interleaved runs of the game and of the\n` +
+    'baseline, the cheapest page doing the same job (the splash drawn by a GLUT program of the\n' +
+    "same emcc and flags, bench/web/SplashPage.c), measured in this same run; ratio is game /\n" +
+    'baseline, so below 1 the game is cheaper. Compare ratios between runs, not raw numbers:\n' +
+    'the machine is shared and noisy. Targets are information only; nothing here fails.\n' +
+    "Processor time is every process of the browser's, as % of one core.\n");
+}
+
+async function main() {
+  const [runsText, gameRoot, baselineRoot] = process.argv.slice(2);
+  if (!baselineRoot) {
+    console.error('usage: node WebBench.mjs RUNS GAME_SITE BASELINE_SITE');
+    process.exit(2);
+  }
+  const runs = Math.max(1, Number(runsText) || 1);
+  const roots = { game: path.resolve(gameRoot), baseline: path.resolve(baselineRoot) };
+  for (const [who, { files }] of Object.entries(pages)) {
+    for (const file of files) {
+      if (!fs.existsSync(path.join(roots[who], file))) {
+        console.error(`web-bench: ${path.join(roots[who], file)} is missing`);
+        process.exit(1);
+      }
+    }
+  }
+  const { browser } = await startBrowser();
+  const version = browser.version();
+  await browser.close();
+  printHeader(runs, version);
+  const servers = {};
+  for (const who of Object.keys(pages)) {
+    servers[who] = await serve(roots[who]);
+    pages[who].url = `http://127.0.0.1:${servers[who].address().port}/`;
+  }
+
+  const game = [];
+  const baseline = [];
+  for (let run = 1; run <= runs; ++run) {
+    const gameFirst = run % 2 === 1;
+    if (gameFirst) game.push(await gameRun(pages.game));
+    baseline.push(await baselineRun(pages.baseline));
+    if (!gameFirst) game.push(await gameRun(pages.game));
+    const g = game.at(-1);
+    const b = baseline.at(-1);
+    console.log(`run ${run} of ${runs} (${gameFirst ? 'game' : 'baseline'} first): first frame ` +
+      `${number(g.navigation.firstFrame, 0)} ms against ${number(b.navigation.firstFrame, 0)} ms; ` +
+      `title ${number(g.still.share, 1)}% of a core against ${number(b.still.share, 1)}%; ` +
+      `live ${number(g.live.share, 1)}% against ${number(b.live.share, 1)}%`);
+  }
+  for (const server of Object.values(servers)) server.close();
+
+  console.log(`\n  ${'figure'.padEnd(44)} ${'game'.padStart(10)} ${'baseline'.padStart(10)} ${'ratio'.padStart(8)}`);
+  printSizes(compressedSizes(roots.game, pages.game.files),
+             compressedSizes(roots.baseline, pages.baseline.files));
+  console.log('navigation to the first frame, on 127.0.0.1, ms from its start');
+  const at = (name) => (r) => r.navigation[name];
+  runsRow('first frame', game, baseline, at('firstFrame'), 0,
+          { ratio: true, limit: 1.3, text: '<= 1.3x' });
+  runsRow('  the four files downloaded', game, baseline, at('downloaded'), 0);
+  runsRow('  the program compiled and instantiated', game, baseline, at('wasmReady'), 0);
+  runsRow('  the runtime ready (data written), main next', game, baseline, at('runtimeReady'), 0);
+  runsRow('  the WebGL context made', game, baseline, at('contextReady'), 0);
+  console.log(`title, ${kStill / 1000} s from ${kSettle / 1000} s after its first frame ` +
+    '(baseline: drawn once)');
+  runsRow("browser's share of one core, %", game, baseline, (r) => r.still.share, 1,
+          { limit: 5, text: '<= 5%' });
+  runsRow('animation frames per second', game, baseline, (r) => r.still.fps, 1);
+  console.log(`live screen, one ${kTurn / 1000} s turn of a sheet ` +
+    '(baseline: drawn every animation frame)');
+  runsRow("browser's share of one core, %", game, baseline, (r) => r.live.share, 1,
+          { ratio: true, limit: 1.0, text: "<= baseline's" });
+  runsRow('animation frames per second', game, baseline, (r) => r.live.fps, 1);
+  console.log(`\nLoad average at the end: ${fs.readFileSync('/proc/loadavg', 'utf8').trim()}`);
+}
+
+await main();
