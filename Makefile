@@ -122,7 +122,7 @@ bench-windows: windows
 
 # The browser's game's download, first frame and processor time in headless Chromium, each
 # beside the same figure of the splash page, the cheapest page showing the splash (medians
-# of RUNS interleaved runs, about 75 s each). Prints figures; fails nothing.
+# of RUNS interleaved runs, about 70 s each). Prints figures; fails nothing.
 # The browser comes from Debian, the driver (playwright-core) from the browser tests' npm
 # packages, installed as for make web-test (the rule below).
 bench-web: web tests/web/node_modules/.package-lock.json

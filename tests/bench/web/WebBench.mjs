@@ -2,7 +2,7 @@
 // page doing the game's first job, measured in the same run: the splash page
 // (bench/web/SplashPage.c and index.html), built with the game's emcc and link flags.
 //
-// Run:   make bench-web                        (5 runs, about 75 s each)
+// Run:   make bench-web                        (5 runs, about 70 s each)
 //        make bench-web RUNS=9                 (more runs, steadier medians)
 //        scripts/run-web-bench.sh build-web 9  (the same, without building the site first)
 // Nothing here passes or fails and the exit code is 0 once figures are printed: the
@@ -25,7 +25,13 @@
 //     picture loaded) one turn of a sheet, kTurn, is measured;
 //   - the baseline: index.html?still loaded and measured as the game's title (it draws
 //     once, then nothing runs); then index.html, which draws every animation frame, and
-//     kSettle after its first frame, measured for kTurn as the game's live screen.
+//     kSettle after its first frame, measured for kTurn as the game's live screen;
+//   - then each page loaded once more in a fresh context of the same browser (an HTTP
+//     cache and service workers of its own, none before it), for its first frame alone:
+//     the browser's GPU process is then already up, as in a player's browser that has
+//     drawn before, where in a fresh browser making the first WebGL context starts it;
+//   - before them, kExtraLoads more fresh browsers for each page, loading it once cold
+//     and once warm as above, for the first frame alone, the noisiest figure.
 //
 // Where the figures come from:
 //   - download: the four files (the page, the script, the program, the data) compressed
@@ -37,7 +43,7 @@
 //     last of the four files had arrived (resource timing), the WebAssembly instance's
 //     readiness, the runtime's (the data's files written, the static constructors run,
 //     main about to be called) and the WebGL context's (made by glutCreateWindow in
-//     main: in a fresh browser, the moment its GPU process is up), read through a script
+//     main; in a fresh browser, the moment its GPU process is up), read through a script
 //     this bench adds to both pages before their own (it wraps WebAssembly.instantiate*,
 //     the page's Module and the canvas's getContext);
 //   - processor time: utime + stime (/proc/PID/stat) of every process of that browser
@@ -61,6 +67,7 @@ const kSettle = 2000;     // ms between a page's first frame (and worker) and a 
 const kStill = 5000;      // ms of the still title's window
 const kTurn = 9000;       // ms of the live screen's window: one turn of a sheet
 const kPatience = 60000;  // ms that any one awaited event may take
+const kExtraLoads = 2;    // loads of each page per run for the first frame alone, besides the run's
 const kViewport = { width: 800, height: 600 };
 const kPlaneCentre = { x: 400, y: 300 };  // where a player clicks the title and the instructions
 const kBrowserArgs = [
@@ -196,12 +203,14 @@ async function measure(page, millis) {
 // ---- one run of each page -------------------------------------------------------------
 
 async function startBrowser() {
-  const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium', headless: true, args: kBrowserArgs,
-  });
+  return chromium.launch({ executablePath: '/usr/bin/chromium', headless: true, args: kBrowserArgs });
+}
+
+// A page in a context of its own: its own HTTP cache and service workers, none before it.
+async function freshPage(browser) {
   const context = await browser.newContext({ viewport: kViewport, deviceScaleFactor: 1 });
   await context.addInitScript(instrument);
-  return { browser, page: await context.newPage() };
+  return context.newPage();
 }
 
 // The promise, or an error naming what did not come within kPatience.
@@ -247,10 +256,36 @@ function waitForLine(page, text) {
   return page.waitForEvent('console', { predicate: (m) => m.text().includes(text), timeout: kPatience });
 }
 
-async function gameRun(site) {
-  const { browser, page } = await startBrowser();
+// The page's first load in a fresh context of that browser, whose GPU process is already
+// up: as in a player's browser that has drawn before.
+async function warmLoad(browser, url, files) {
+  const page = await freshPage(browser);
   try {
-    const navigation = await load(page, site.url, pages.game.files);
+    return await load(page, url, files);
+  } finally {
+    await page.context().close();
+  }
+}
+
+// A page's first frame alone, cold in a fresh browser and then warm: more samples of the
+// noisiest figure.
+async function loadsOnly(site) {
+  const browser = await startBrowser();
+  try {
+    const page = await freshPage(browser);
+    const navigation = await load(page, site.titleUrl, site.files);
+    await page.context().close();
+    return { navigation, warm: await warmLoad(browser, site.titleUrl, site.files) };
+  } finally {
+    await browser.close();
+  }
+}
+
+async function gameRun(site) {
+  const browser = await startBrowser();
+  try {
+    const page = await freshPage(browser);
+    const navigation = await load(page, site.titleUrl, site.files);
     await within(page.evaluate(() => navigator.serviceWorker?.ready.then(() => true)),
                  'the service worker ready');
     await sleep(kSettle);
@@ -264,22 +299,27 @@ async function gameRun(site) {
       });
     }
     const live = await measure(page, kTurn);
-    return { navigation, still, live };
+    await page.context().close();
+    const warm = await warmLoad(browser, site.titleUrl, site.files);
+    return { navigation, warm, still, live };
   } finally {
     await browser.close();
   }
 }
 
 async function baselineRun(site) {
-  const { browser, page } = await startBrowser();
+  const browser = await startBrowser();
   try {
-    const navigation = await load(page, site.url + '?still', pages.baseline.files);
+    const page = await freshPage(browser);
+    const navigation = await load(page, site.titleUrl, site.files);
     await sleep(kSettle);
     const still = await measure(page, kStill);
-    await load(page, site.url, pages.baseline.files);
+    await load(page, site.url, site.files);
     await sleep(kSettle);
     const live = await measure(page, kTurn);
-    return { navigation, still, live };
+    await page.context().close();
+    const warm = await warmLoad(browser, site.titleUrl, site.files);
+    return { navigation, warm, still, live };
   } finally {
     await browser.close();
   }
@@ -355,7 +395,8 @@ function printHeader(runs, version) {
     "same emcc and flags, bench/web/SplashPage.c), measured in this same run; ratio is game /\n" +
     'baseline, so below 1 the game is cheaper. Compare ratios between runs, not raw numbers:\n' +
     'the machine is shared and noisy. Targets are information only; nothing here fails.\n' +
-    "Processor time is every process of the browser's, as % of one core.\n");
+    `The first frame is the median of ${runs * (1 + kExtraLoads)} loads of each page. ` +
+    "Processor time is every process of\nthe browser's, as % of one core.\n");
 }
 
 async function main() {
@@ -374,7 +415,7 @@ async function main() {
       }
     }
   }
-  const { browser } = await startBrowser();
+  const browser = await startBrowser();
   const version = browser.version();
   await browser.close();
   printHeader(runs, version);
@@ -382,19 +423,27 @@ async function main() {
   for (const who of Object.keys(pages)) {
     servers[who] = await serve(roots[who]);
     pages[who].url = `http://127.0.0.1:${servers[who].address().port}/`;
+    pages[who].titleUrl = pages[who].url + (who === 'baseline' ? '?still' : '');
   }
 
+  // Every run of each page, and besides them kExtraLoads loads of each for the first frame.
   const game = [];
   const baseline = [];
   for (let run = 1; run <= runs; ++run) {
     const gameFirst = run % 2 === 1;
-    if (gameFirst) game.push(await gameRun(pages.game));
-    baseline.push(await baselineRun(pages.baseline));
-    if (!gameFirst) game.push(await gameRun(pages.game));
+    const order = gameFirst ? [[pages.game, game], [pages.baseline, baseline]]
+                            : [[pages.baseline, baseline], [pages.game, game]];
+    for (let extra = 0; extra < kExtraLoads; ++extra) {
+      for (const [site, samples] of order) samples.push(await loadsOnly(site));
+    }
+    for (const [site, samples] of order) {
+      samples.push(await (site === pages.game ? gameRun : baselineRun)(site));
+    }
     const g = game.at(-1);
     const b = baseline.at(-1);
     console.log(`run ${run} of ${runs} (${gameFirst ? 'game' : 'baseline'} first): first frame ` +
-      `${number(g.navigation.firstFrame, 0)} ms against ${number(b.navigation.firstFrame, 0)} ms; ` +
+      `${number(g.navigation.firstFrame, 0)} ms against ${number(b.navigation.firstFrame, 0)} ms ` +
+      `(${number(g.warm.firstFrame, 0)} against ${number(b.warm.firstFrame, 0)} warm); ` +
       `title ${number(g.still.share, 1)}% of a core against ${number(b.still.share, 1)}%; ` +
       `live ${number(g.live.share, 1)}% against ${number(b.live.share, 1)}%`);
   }
@@ -403,7 +452,7 @@ async function main() {
   console.log(`\n  ${'figure'.padEnd(44)} ${'game'.padStart(10)} ${'baseline'.padStart(10)} ${'ratio'.padStart(8)}`);
   printSizes(compressedSizes(roots.game, pages.game.files),
              compressedSizes(roots.baseline, pages.baseline.files));
-  console.log('navigation to the first frame, on 127.0.0.1, ms from its start');
+  console.log('navigation to the first frame, on 127.0.0.1, ms from its start, a fresh browser');
   const at = (name) => (r) => r.navigation[name];
   runsRow('first frame', game, baseline, at('firstFrame'), 0,
           { ratio: true, limit: 1.3, text: '<= 1.3x' });
@@ -411,16 +460,22 @@ async function main() {
   runsRow('  the program compiled and instantiated', game, baseline, at('wasmReady'), 0);
   runsRow('  the runtime ready (data written), main next', game, baseline, at('runtimeReady'), 0);
   runsRow('  the WebGL context made', game, baseline, at('contextReady'), 0);
+  console.log('the same, the browser\'s GPU process already up (a fresh context, as a second tab)');
+  const warm = (name) => (r) => r.warm[name];
+  runsRow('first frame', game, baseline, warm('firstFrame'), 0);
+  runsRow('  the runtime ready (data written), main next', game, baseline, warm('runtimeReady'), 0);
+  runsRow('  the WebGL context made', game, baseline, warm('contextReady'), 0);
   console.log(`title, ${kStill / 1000} s from ${kSettle / 1000} s after its first frame ` +
     '(baseline: drawn once)');
-  runsRow("browser's share of one core, %", game, baseline, (r) => r.still.share, 1,
+  const full = (samples) => samples.filter((r) => r.still);
+  runsRow("browser's share of one core, %", full(game), full(baseline), (r) => r.still.share, 1,
           { limit: 5, text: '<= 5%' });
-  runsRow('animation frames per second', game, baseline, (r) => r.still.fps, 1);
+  runsRow('animation frames per second', full(game), full(baseline), (r) => r.still.fps, 1);
   console.log(`live screen, one ${kTurn / 1000} s turn of a sheet ` +
     '(baseline: drawn every animation frame)');
-  runsRow("browser's share of one core, %", game, baseline, (r) => r.live.share, 1,
+  runsRow("browser's share of one core, %", full(game), full(baseline), (r) => r.live.share, 1,
           { ratio: true, limit: 1.0, text: "<= baseline's" });
-  runsRow('animation frames per second', game, baseline, (r) => r.live.fps, 1);
+  runsRow('animation frames per second', full(game), full(baseline), (r) => r.live.fps, 1);
   console.log(`\nLoad average at the end: ${fs.readFileSync('/proc/loadavg', 'utf8').trim()}`);
 }
 
