@@ -24,7 +24,7 @@ if (!site) throw new Error('TATTLEWICK_WEB_SITE names no site folder (make web-t
 
 // How long any wait lasts by default: generous, as the machine is shared and the browser
 // draws with a software renderer.
-export const patience = 60_000;
+const patience = 60_000;
 
 // The game's logical plane, which it letterboxes in the canvas (the page's whole window).
 export const plane = { width: 800, height: 600 };
@@ -44,9 +44,8 @@ export const endedNotice = 'The game has ended. Reload the page to play again.';
 // Where the live screen puts what a player clicks (game/Layout.cpp), in logical units:
 // origin at the plane's centre, x right, y up.
 export const layout = {
-  guessButton: { x: 275, y: -175, width: 200, height: 100 },
+  guessButton: { x: 275, y: -175 },
   confirm: { x: 180, y: -180 },
-  cancel: { x: 100, y: -180 },
   // The guess panel's rows: the top row's top, one row every step below, the row's text
   // size, and the left edges of the likers' and the liked's columns.
   firstRowY: 200,
@@ -131,7 +130,7 @@ export async function serveSite(root = site) {
 // it only once the player has clicked or pressed a key in it. (Chromium's Web Audio
 // follows document-user-activation-required, its desktop default; user-gesture-required
 // governs media elements only and lets an AudioContext run from the start.)
-export const chromiumFlags = [
+const chromiumFlags = [
   '--no-sandbox',
   '--use-angle=swiftshader',
   '--enable-unsafe-swiftshader',
@@ -203,7 +202,7 @@ export async function newGame(browser, options = {}) {
   return new Game(context, page, viewport);
 }
 
-export class Game {
+class Game {
   constructor(context, page, viewport) {
     this.context = context;
     this.page = page;
@@ -406,7 +405,7 @@ export function planeBox(viewport) {
   };
 }
 
-export function pause(ms) {
+function pause(ms) {
   return new Promise((resolve) => setTimeout(resolve, ms));
 }
 
@@ -451,7 +450,7 @@ export function psnr(a, b) {
 // Fraction of the points of the window region (x0, y0)-(x1, y1), every tenth pixel each
 // way, that pass `test`; the regions and tests below are the desktop tests'
 // (tests/support/LiveScreenLooks.h), for a window of 800 by 600.
-export function fraction(image, x0, y0, x1, y1, test) {
+function fraction(image, x0, y0, x1, y1, test) {
   let hits = 0;
   let all = 0;
   for (let y = y0; y <= y1; y += 10) {
@@ -462,9 +461,9 @@ export function fraction(image, x0, y0, x1, y1, test) {
   }
   return hits / all;
 }
-export const isLight = (c) => c.r > 140 && c.g > 140 && c.b > 140;
-export const isBoard = (c) => c.g > c.r + 25 && c.g < 160;
-export const isTeal = (c) => c.g > c.r + 70 && c.b > c.r + 60;
+const isLight = (c) => c.r > 140 && c.g > 140 && c.b > 140;
+const isBoard = (c) => c.g > c.r + 25 && c.g < 160;
+const isTeal = (c) => c.g > c.r + 70 && c.b > c.r + 60;
 // The dark of the text and of the art's outlines.
 export const isInk = (c) => c.r + c.g + c.b < 300;
 // The chalkboard band above where the sheet's text starts, which the sheet covers.
@@ -477,7 +476,7 @@ export const panelShowing = (s) => fraction(s, 340, 60, 400, 80, isRed);
 export const playAgainShowing = (s) => fraction(s, 330, 480, 330, 510, isTeal);
 // The guess button's body between its rim and its word: the pink of img/button.png, the
 // yellow of img/button2.png under the pointer.
-export const isPink = (c) => c.r > 200 && c.g < 150;
+const isPink = (c) => c.r > 200 && c.g < 150;
 export const isYellow = (c) => c.r > 200 && c.g > 170 && c.b < 150;
 export const guessButtonShowing = (s, test = isPink) => fraction(s, 595, 445, 755, 505, test);
 
@@ -581,7 +580,7 @@ export function decodePng(bytes) {
 }
 
 // An RGBA PNG of `image`, unfiltered: for saving what a failing test saw.
-export function encodePng({ width, height, data }) {
+function encodePng({ width, height, data }) {
   const raw = Buffer.alloc((4 * width + 1) * height);
   for (let y = 0; y < height; ++y) {
     const row = Buffer.from(data.buffer, data.byteOffset + 4 * width * y, 4 * width);
