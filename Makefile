@@ -160,4 +160,4 @@ $(WEB_TEST_PACKAGES): tests/web/package-lock.json
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD) build-package tattlewick_*.deb $(WIN_BUILD) tattlewick-*-win64* \
-	  $(WEB_BUILD)
+	  $(WEB_BUILD) tests/web/node_modules
