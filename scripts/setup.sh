@@ -12,10 +12,10 @@
 #                             also needs dpkg-dev and GoogleTest's sources), its tests
 #                             under Wine in Xvfb, its installer and zip, and the Windows
 #                             bench, whose driver uses XTest and X's DAMAGE extension
-#   scripts/setup.sh web      Emscripten, Node.js, Chromium, dpkg-dev and brotli: the
-#                             WebAssembly game, its libraries from Debian's sources
-#                             (scripts/build-web-libs.sh), its tests in headless
-#                             Chromium and its compressed files
+#   scripts/setup.sh web      Emscripten, Node.js, Chromium, dpkg-dev, brotli and
+#                             python3: the WebAssembly game, its libraries from Debian's
+#                             sources (scripts/build-web-libs.sh), its tests in headless
+#                             Chromium, its compressed files and its local server
 # Several sets may be named at once. On Debian and Ubuntu one query finds what is
 # missing and apt-get installs it (through sudo when not root); a second run on a ready
 # machine installs nothing. Where there is no apt, or nothing can be installed, it names
@@ -72,8 +72,9 @@ for set in "$@"; do
       modules+=(xtst xdamage)
       ;;
     web)
-      packages+=(emscripten nodejs chromium dpkg-dev brotli)
-      commands+=(emcc node chromium dpkg-source brotli)
+      # python3 serves the site for make web-run.
+      packages+=(emscripten nodejs chromium dpkg-dev brotli python3)
+      commands+=(emcc node chromium dpkg-source brotli python3)
       # A Node.js from outside Debian brings its own npm, which Debian's would clash with.
       if ! command -v npm >/dev/null 2>&1; then
         packages+=(npm)
