@@ -23,9 +23,10 @@ void onMouse(int button, int state, int x, int y);
 void onMotion(int x, int y);
 void onPassiveMotion(int x, int y);
 // Esc, Ctrl+Q (and Alt+F4 in onSpecial) end the game with status 0 (Quit.h); Alt+Enter (and
-// F11 in onSpecial) toggles fullscreen; M mutes and unmutes. Main has GLUT drop the
-// presses that a held key repeats, so a key held down since before the window had the
-// focus (one that just ended another window) does nothing here.
+// F11 in onSpecial) toggles fullscreen; M mutes and unmutes. The platform drops the
+// presses that a held key repeats (prepareWindow, shell/Platform.h), so a key held down
+// since before the window had the focus (one that just ended another window) does
+// nothing here.
 void onKeyboard(unsigned char key, int x, int y);
 void onKeyboardUp(unsigned char key, int x, int y);
 void onSpecial(int key, int x, int y);

@@ -14,6 +14,7 @@
 //   shell/SignalExit.h      ending the game from outside (signals, the console, log-off,
 //                           the page's closing)
 //   shell/HeapTrim.h        handing freed heap back to the system
+//   shell/ShadingHints.h    the fixed-function shading hints, where GL has them
 
 // Before GLUT and before any static object that looks at the game's data (a
 // PreparedProcess, shell/PreparedProcess.h, calls it): catches what ends the game from

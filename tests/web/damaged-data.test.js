@@ -4,9 +4,9 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
-import { launchBrowser, loadedSplash, newGame, serveSite, site } from './support.js';
+import { loadedSplash, newGame, site, siteInBrowser } from './support.js';
 
 // The desktop game's lines for an unreadable picture and a missing one
 // (tests/e2e/DamagedDataTest.cpp).
@@ -26,24 +26,15 @@ const cases = [
 ];
 
 describe('damaged data', () => {
-  let server;
-  let browser;
-  before(async () => {
-    server = await serveSite();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const web = siteInBrowser();
 
   for (const { name, file, damage, line } of cases) {
     const title = `${name} is said in the desktop's one line, and the game plays on`;
     it(title, { timeout: 180_000 }, async () => {
-      const game = await newGame(browser, { serviceWorkers: 'block' });
+      const game = await newGame(web.browser, { serviceWorkers: 'block' });
       try {
         await damage(game.page, file);
-        await game.open(server.url);
+        await game.open(web.server.url);
         await game.waitForLine(loadedSplash);
         await game.enterLiveScreen();
         await game.waitForLine(line);

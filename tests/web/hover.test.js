@@ -1,33 +1,23 @@
 // Hovering in the browser answers the very move: the pointer's one move onto the guess
 // button lights it, with no further event to carry the news.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
 import {
   guessButtonShowing,
   isYellow,
-  launchBrowser,
   layout,
   newGame,
-  serveSite,
+  siteInBrowser,
 } from './support.js';
 
 describe('hover', () => {
-  let server;
-  let browser;
-  before(async () => {
-    server = await serveSite();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const web = siteInBrowser();
 
   it('lights the guess button on the move that reaches it', { timeout: 180_000 }, async () => {
-    const game = await newGame(browser);
+    const game = await newGame(web.browser);
     try {
-      await game.open(server.url);
+      await game.open(web.server.url);
       // The live screen shows the button unlit; the clicks through the title leave the
       // pointer in the middle, off it.
       await game.enterLiveScreen();

@@ -1,21 +1,12 @@
 // Esc and Ctrl+Q end the browser's game as they end the desktop's: the page says that the
 // game has ended, the sound stops, and nothing goes wrong on the way.
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
-import { endedNotice, launchBrowser, newGame, serveSite } from './support.js';
+import { endedNotice, newGame, siteInBrowser } from './support.js';
 
 describe('quitting', () => {
-  let server;
-  let browser;
-  before(async () => {
-    server = await serveSite();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const web = siteInBrowser();
 
   for (const { name, key } of [
     { name: 'Esc', key: 'Escape' },
@@ -23,9 +14,9 @@ describe('quitting', () => {
   ]) {
     const title = `${name} ends the game, the notice says so and the music stops`;
     it(title, { timeout: 180_000 }, async () => {
-      const game = await newGame(browser, { listen: true });
+      const game = await newGame(web.browser, { listen: true });
       try {
-        await game.open(server.url);
+        await game.open(web.server.url);
         // On the live screen, with the music playing: the game ends with its sound device
         // open and in use.
         await game.enterLiveScreen();

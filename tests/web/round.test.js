@@ -4,13 +4,12 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, describe, it } from 'node:test';
+import { before, describe, it } from 'node:test';
 
 import {
   boardShowing,
   inkIn,
   isInk,
-  launchBrowser,
   layout,
   loadedPlayAgain,
   newGame,
@@ -19,8 +18,8 @@ import {
   pixel,
   playAgainShowing,
   reference,
-  serveSite,
   sheetShowing,
+  siteInBrowser,
 } from './support.js';
 
 // Ink pixels that make some text: a short word at the game's text size has a few hundred.
@@ -32,24 +31,17 @@ const lineStep = Math.floor(layout.lineStep);
 const verdictLeft = 400 + layout.verdictLeft;
 
 describe('a round', () => {
-  let server;
-  let browser;
-  before(async () => {
+  before(() => {
     assert.ok(reference, "TATTLEWICK_WEB_REFERENCE names no folder of the desktop's lines");
-    server = await serveSite();
-    browser = await launchBrowser();
   });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const web = siteInBrowser();
 
   it('plays from the title to a new round with real clicks', { timeout: 300_000 }, async () => {
     const startup = readFileSync(path.join(reference, 'startup.txt'), 'utf8');
     const desktop = startup.split('\n').filter(Boolean);
-    const game = await newGame(browser);
+    const game = await newGame(web.browser);
     try {
-      await game.open(server.url);
+      await game.open(web.server.url);
       await game.enterLiveScreen();
       await game.waitForLine(loadedPlayAgain);
       assert.deepEqual(game.output(), desktop, "the start-up lines are not the desktop game's");

@@ -2,39 +2,29 @@
 // and after it the music plays on the live screen. What reaches the page's speakers is
 // read through an analyser on every node connected to them (support.js).
 import assert from 'node:assert/strict';
-import { after, before, describe, it } from 'node:test';
+import { describe, it } from 'node:test';
 
 import {
-  launchBrowser,
   loadedInstructions,
   loadedSounds,
   loadedSplash,
   newGame,
   samePixels,
-  serveSite,
   sheetShowing,
+  siteInBrowser,
 } from './support.js';
 
 // The music's quietest stretches stay well above this; silence is 0.
 const audible = 0.005;
 
 describe('sound', () => {
-  let server;
-  let browser;
-  before(async () => {
-    server = await serveSite();
-    browser = await launchBrowser();
-  });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const web = siteInBrowser();
 
   const title = 'is silent until the first click, then the music plays on the live screen';
   it(title, { timeout: 180_000 }, async () => {
-    const game = await newGame(browser, { listen: true });
+    const game = await newGame(web.browser, { listen: true });
     try {
-      await game.open(server.url);
+      await game.open(web.server.url);
       await game.waitForLine(loadedSplash);
       // The title is up and nobody has clicked: the browser would let no sound start.
       assert.equal(await game.value('navigator.userActivation.hasBeenActive'), false);

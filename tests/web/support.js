@@ -14,6 +14,7 @@ import { mkdirSync, writeFileSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { deflateSync, inflateSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
@@ -147,6 +148,21 @@ export function launchBrowser() {
     headless: true,
     args: chromiumFlags,
   });
+}
+
+// The site served and one browser open for the tests of the describe that calls this
+// (its before and after hooks): the answer's server and browser are set once they run.
+export function siteInBrowser() {
+  const web = { server: null, browser: null };
+  before(async () => {
+    web.server = await serveSite();
+    web.browser = await launchBrowser();
+  });
+  after(async () => {
+    await web.browser?.close();
+    await web.server?.close();
+  });
+  return web;
 }
 
 // Put in a page before its scripts (newGame's `listen`): every node that the page

@@ -4,13 +4,12 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, describe, it } from 'node:test';
+import { before, describe, it } from 'node:test';
 
 import {
   crop,
   decodePng,
   flat,
-  launchBrowser,
   loadedInstructions,
   loadedSplash,
   newGame,
@@ -21,7 +20,7 @@ import {
   reference,
   samePixels,
   saveImage,
-  serveSite,
+  siteInBrowser,
 } from './support.js';
 
 // Below this the picture is not the title. The two renderers (Mesa's llvmpipe, and
@@ -33,24 +32,17 @@ const threshold = 35;
 const desktopTitle = () => decodePng(readFileSync(path.join(reference, 'title.png')));
 
 describe('the title', () => {
-  let server;
-  let browser;
-  before(async () => {
+  before(() => {
     assert.ok(reference, 'TATTLEWICK_WEB_REFERENCE names no folder of the desktop pictures');
-    server = await serveSite();
-    browser = await launchBrowser();
   });
-  after(async () => {
-    await browser?.close();
-    await server?.close();
-  });
+  const web = siteInBrowser();
 
   const name = "is the desktop game's title, and the instructions are not";
   it(name, { timeout: 180_000 }, async (t) => {
     const desktop = desktopTitle();
-    const game = await newGame(browser);
+    const game = await newGame(web.browser);
     try {
-      await game.open(server.url);
+      await game.open(web.server.url);
       await game.waitForLine(loadedSplash);
       const title = await game.waitForStill((s) => !flat(s), 'the title');
       const score = psnr(title, desktop);
@@ -81,9 +73,9 @@ describe('the title', () => {
     it(`is letterboxed in a ${size} window`, { timeout: 180_000 }, async (t) => {
       const desktop = desktopTitle();
       const box = planeBox(viewport);
-      const game = await newGame(browser, { viewport });
+      const game = await newGame(web.browser, { viewport });
       try {
-        await game.open(server.url);
+        await game.open(web.server.url);
         await game.waitForLine(loadedSplash);
         const shot = await game.waitForStill((s) => !flat(crop(s, box)), 'the title');
         const score = psnr(crop(shot, box), desktop);
