@@ -59,6 +59,85 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('mousemove', follow, true);
   },
 
+  tattlewickFollowTheFinger__deps: ['$GLUT', '$Browser'],
+  tattlewickFollowTheFinger: function() {
+    // GLUT turns every touch anywhere into mouse events of the first changed finger, and
+    // cancels events the browser doesn't let it cancel (console errors). Here, on the
+    // canvas alone:
+    //  - touchstart: the finger's point shows its hover look (the game's motion);
+    //  - touchmove: the hover look follows the finger;
+    //  - touchend: a tap, a press and a release where the finger lifts; then the pointer
+    //    is gone, and the game's hover looks with it, so a picked row shows as picked;
+    //  - touchcancel: the hover look goes, and nothing is pressed;
+    //  - a second finger while one is down is ignored.
+    // Cancelling touchstart keeps the browser from making mouse events of the touch, and
+    // from zooming at a double tap or showing a menu at a long press; the page's CSS
+    // (touch-action, overscroll-behavior) keeps pinches, swipes and pulls from scrolling
+    // or zooming it.
+    ['touchstart', 'touchmove', 'touchend'].forEach(function(kind) {
+      window.removeEventListener(kind, GLUT.touchHandler, true);
+    });
+    var canvas = Module['canvas'];
+    var finger = null;
+    var fingerOf = function(event) {
+      for (var i = 0; i < event.changedTouches.length; ++i) {
+        if (event.changedTouches[i].identifier === finger) return event.changedTouches[i];
+      }
+      return null;
+    };
+    // The touch's point in the canvas's pixels, as GLUT gives a mouse's.
+    var place = function(touch) {
+      var box = canvas.getBoundingClientRect();
+      Browser.mouseX = Math.round((touch.clientX - box.left) * canvas.width / box.width);
+      Browser.mouseY = Math.round((touch.clientY - box.top) * canvas.height / box.height);
+    };
+    var hover = function() {
+      if (GLUT.motionFunc) {
+        {{{ makeDynCall('vii', 'GLUT.motionFunc') }}}(Browser.mouseX, Browser.mouseY);
+      }
+    };
+    // Off the canvas: nothing of the game's is under it.
+    var away = function() {
+      finger = null;
+      Browser.mouseX = Browser.mouseY = -1;
+      if (GLUT.passiveMotionFunc) {
+        {{{ makeDynCall('vii', 'GLUT.passiveMotionFunc') }}}(-1, -1);
+      }
+    };
+    var listen = function(kind, handle) {
+      canvas.addEventListener(kind, function(event) {
+        if (event.cancelable) event.preventDefault();
+        GLUT.modifiers = 0;
+        handle(event);
+      }, { passive: false });
+    };
+    listen('touchstart', function(event) {
+      if (finger !== null) return;
+      finger = event.changedTouches[0].identifier;
+      place(event.changedTouches[0]);
+      hover();
+    });
+    listen('touchmove', function(event) {
+      var touch = fingerOf(event);
+      if (!touch) return;
+      place(touch);
+      hover();
+    });
+    listen('touchend', function(event) {
+      var touch = fingerOf(event);
+      if (!touch) return;
+      place(touch);
+      if (GLUT.mouseFunc) {
+        {{{ makeDynCall('viiii', 'GLUT.mouseFunc') }}}(0, 0, Browser.mouseX, Browser.mouseY);
+        {{{ makeDynCall('viiii', 'GLUT.mouseFunc') }}}(0, 1, Browser.mouseX, Browser.mouseY);
+      }
+      away();
+    });
+    listen('touchcancel', function(event) {
+      if (fingerOf(event)) away();
+    });
+  },
+
   tattlewickFitTheCanvas__deps: ['$callUserCallback'],
   tattlewickFitTheCanvas: function(resized) {
     var canvas = Module['canvas'];
@@ -79,6 +158,10 @@ mergeInto(LibraryManager.library, {
         {{{ makeDynCall('vii', 'resized') }}}(canvas.width, canvas.height);
       });
     };
+    // The canvas's box changes with the window, with a phone's turn, with its browser's
+    // toolbar coming and going (the page's dynamic viewport) and with the page's own
+    // layout; the pixel ratio with the browser's zoom or another monitor.
+    new ResizeObserver(refit).observe(canvas);
     window.addEventListener('resize', refit);
     document.addEventListener('fullscreenchange', refit);
   },
@@ -93,22 +176,64 @@ mergeInto(LibraryManager.library, {
     return Math.max(1, Math.round(Module['canvas'].getBoundingClientRect().height * ratio));
   },
 
-  tattlewickAtTheFirstGesture__deps: ['$callUserCallback'],
+  // The events a browser counts as the player's activation of the page, which alone may
+  // start sound: a key (Esc aside), a finger lifted, a mouse's click. A finger's
+  // pointerdown and touchstart don't count, so nothing sound-related happens in them: a
+  // context made then would start suspended. A mouse's pointerup and click come after
+  // its mousedown, which counted.
+  $tattlewickActivation: {
+    kinds: ['pointerup', 'touchend', 'click', 'keydown'],
+    counts: function(event) { return event.type != 'keydown' || event.keyCode != 27; },
+    // Calls `handler` in every activating event on the window until the answer is called.
+    listen: function(handler) {
+      var listener = function(event) {
+        if (tattlewickActivation.counts(event)) handler(event);
+      };
+      tattlewickActivation.kinds.forEach(function(kind) {
+        window.addEventListener(kind, listener, true);
+      });
+      return function() {
+        tattlewickActivation.kinds.forEach(function(kind) {
+          window.removeEventListener(kind, listener, true);
+        });
+      };
+    },
+    // Keeps the sound's AudioContext running: whenever it is not (it started suspended, the
+    // page was hidden, a phone call interrupted it), the next activating event resumes it.
+    keepRunning: function(context) {
+      var stop = null;
+      var follow = function() {
+        if (context.state == 'running' || context.state == 'closed') {
+          if (stop) stop();
+          stop = null;
+        } else if (!stop) {
+          stop = tattlewickActivation.listen(function() {
+            context.resume().catch(function() {});
+          });
+        }
+      };
+      context.addEventListener('statechange', follow);
+      follow();
+    },
+  },
+
+  tattlewickAtTheFirstGesture__deps: ['$callUserCallback', '$tattlewickActivation'],
   tattlewickAtTheFirstGesture: function(then) {
-    // The events that count as the player's activation of the page, in every browser.
-    var kinds = ['mousedown', 'pointerdown', 'touchend', 'keydown'];
-    var once = function(event) {
-      // Esc is no activation: a browser won't start sound for it.
-      if (event.type == 'keydown' && event.keyCode == 27) return;
-      kinds.forEach(function(kind) { window.removeEventListener(kind, once, true); });
+    var stop = tattlewickActivation.listen(function() {
+      stop();
       callUserCallback(function() { {{{ makeDynCall('v', 'then') }}}(); });
-    };
-    kinds.forEach(function(kind) { window.addEventListener(kind, once, true); });
+      // SDL's audio made its context just now, if the device opened.
+      var sdl = Module['SDL2'];
+      if (sdl && sdl.audioContext) tattlewickActivation.keepRunning(sdl.audioContext);
+    });
   },
 
   tattlewickAtPageHide__deps: ['$callUserCallback'],
   tattlewickAtPageHide: function(leaving) {
-    window.addEventListener('pagehide', function() {
+    // A page kept in the browser's back/forward cache (persisted) is only frozen, and
+    // plays on when the player comes back to it; only one being unloaded is left for good.
+    window.addEventListener('pagehide', function(event) {
+      if (event.persisted) return;
       callUserCallback(function() { {{{ makeDynCall('v', 'leaving') }}}(); });
     });
   },

@@ -12,6 +12,10 @@ void tattlewickKeepTheBrowsersKeys();
 // Has GLUT's pointer motion report where the pointer is now, not where it was at the
 // event before. To be called once GLUT has its window.
 void tattlewickFollowThePointer();
+// Takes the canvas's touches from GLUT: a finger down shows the hover look under it, a
+// finger lifted is a click where it lifts, a second finger and the browser's gestures do
+// nothing. To be called once GLUT has its window.
+void tattlewickFollowTheFinger();
 // Sizes the canvas's pixels to the space the page gives it (its CSS box times the
 // display's pixel ratio), now and whenever the page's size changes; `resized` gets the
 // new size in pixels each time it changes.
@@ -19,10 +23,12 @@ void tattlewickFitTheCanvas(void (*resized)(int width, int height));
 // The canvas's CSS box in pixels of the display, for the window's first size.
 int tattlewickCanvasWidth();
 int tattlewickCanvasHeight();
-// Calls `then` once, at the player's first click, touch or key: a browser lets a page
-// start sound only in answer to one.
+// Calls `then` once, in the handler of the player's first click, lifted finger or key: a
+// browser lets a page start sound only in answer to one. The sound's context is kept
+// running from then on: whenever the browser suspends it, the next of these resumes it.
 void tattlewickAtTheFirstGesture(void (*then)());
-// Calls `leaving` when the page is being closed or left.
+// Calls `leaving` when the page is being closed or left for good; not when the browser
+// keeps it frozen in its back/forward cache, from where it plays on.
 void tattlewickAtPageHide(void (*leaving)());
 // Marks the moment the first frame is drawn on the page's performance timeline, as
 // "tattlewick-first-frame", for the browser's tools and the web bench to read.

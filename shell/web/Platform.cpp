@@ -17,5 +17,6 @@ void prepareProcess() {
 
 void prepareWindow() {
     tattlewickFollowThePointer();
+    tattlewickFollowTheFinger();
     tattlewickFitTheCanvas(onReshape);
 }

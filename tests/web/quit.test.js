@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
-import { endedNotice, newGame, siteInBrowser } from './support.js';
+import { endedNotice, newGame, pixel, plum, siteInBrowser } from './support.js';
 
 describe('quitting', () => {
   const web = siteInBrowser();
@@ -29,6 +29,16 @@ describe('quitting', () => {
           'the notice that the game has ended',
         );
         assert.equal(await game.notice(), endedNotice);
+        // The notice alone on the page's plum: the canvas is gone, not left showing its
+        // last frame (or black) behind the words.
+        await game.waitFor("getComputedStyle(canvas).display === 'none'", 'the canvas hidden');
+        const page = await game.screen();
+        const notPlum = [];
+        for (const [x, y] of [[20, 20], [780, 20], [400, 100], [20, 580], [780, 580]]) {
+          const c = pixel(page, x, y);
+          if (c.r !== plum.r || c.g !== plum.g || c.b !== plum.b) notPlum.push({ x, y, ...c });
+        }
+        assert.deepEqual(notPlum, [], 'the page behind the notice is not plum');
         await game.waitFor(
           "(h => h.peak === 0 || !h.states.includes('running'))(tattlewickHearing())",
           'silence once the game has ended',

@@ -171,11 +171,23 @@ export function siteInBrowser() {
 function listenToThePage() {
   const contexts = [];
   const analysers = new Map();
+  // In which event's handler each context was made and asked to resume: a browser lets
+  // sound start only in one it counts as the player's activation.
+  const moments = [];
+  const moment = (what) => {
+    const event = window.event;
+    moments.push({ what, type: event?.type ?? null, pointerType: event?.pointerType ?? null });
+  };
   const Original = window.AudioContext;
   window.AudioContext = class extends Original {
     constructor(...options) {
+      moment('made');
       super(...options);
       contexts.push(this);
+    }
+    resume() {
+      moment('resumed');
+      return super.resume();
     }
   };
   window.webkitAudioContext = window.AudioContext;
@@ -202,17 +214,33 @@ function listenToThePage() {
       analyser.getFloatTimeDomainData(samples);
       for (const sample of samples) peak = Math.max(peak, Math.abs(sample));
     }
-    return { states: contexts.map((context) => context.state), peak };
+    return { states: contexts.map((context) => context.state), peak, moments };
   };
 }
 
+// Phones and tablets as the browser emulates them: the viewport in CSS pixels, the
+// device's pixels per CSS pixel, a touch screen (touch events, a coarse pointer) and a
+// mobile browser's viewport.
+export const devices = {
+  phone: { viewport: { width: 844, height: 390 }, scale: 3, touch: true },
+  phoneUpright: { viewport: { width: 390, height: 844 }, scale: 3, touch: true },
+  tablet: { viewport: { width: 1024, height: 768 }, scale: 2, touch: true },
+};
+
 // A fresh profile (no cache, no service worker) with one page, watched from its start.
-// Options: viewport; serviceWorkers ('allow' or 'block'; a page whose requests a test
-// rewrites blocks them, so a worker's copy never stands in for the rewritten file);
-// listen (true: hear the page, see hearing()).
+// Options: viewport, or device (one of `devices`); serviceWorkers ('allow' or 'block'; a
+// page whose requests a test rewrites blocks them, so a worker's copy never stands in for
+// the rewritten file); listen (true: hear the page, see hearing()).
 export async function newGame(browser, options = {}) {
-  const { viewport = plane, serviceWorkers = 'allow', listen = false } = options;
-  const context = await browser.newContext({ viewport, deviceScaleFactor: 1, serviceWorkers });
+  const { device = null, serviceWorkers = 'allow', listen = false } = options;
+  const viewport = device?.viewport ?? options.viewport ?? plane;
+  const context = await browser.newContext({
+    viewport,
+    deviceScaleFactor: device?.scale ?? 1,
+    hasTouch: device?.touch ?? false,
+    isMobile: device?.touch ?? false,
+    serviceWorkers,
+  });
   const page = await context.newPage();
   if (listen) await page.addInitScript(listenToThePage);
   return new Game(context, page, viewport);
@@ -328,10 +356,76 @@ class Game {
     await this.waitFor(`tattlewickHearing().peak > ${peak}`, what, timeout);
   }
 
-  // The whole window (which the canvas fills) as an RGBA image.
+  // The whole window as an RGBA image, a pixel per CSS pixel.
   async screen() {
-    const png = await this.page.screenshot({ type: 'png', animations: 'allow', caret: 'initial' });
+    const png = await this.page.screenshot({
+      type: 'png',
+      animations: 'allow',
+      caret: 'initial',
+      scale: 'css',
+    });
     return decodePng(png);
+  }
+
+  // The canvas's box in the window, in CSS pixels: the page may lay it out smaller than
+  // the window (a phone held upright, a strip kept for the fullscreen button).
+  async canvasBox() {
+    const box = await this.value(
+      "(b => ({ left: b.left, top: b.top, width: b.width, height: b.height }))" +
+        "(document.getElementById('canvas').getBoundingClientRect())",
+    );
+    this.box = box;
+    return box;
+  }
+
+  // The plane alone, scaled to 800 by 600 (nearest pixel), so that the looks below, made
+  // for an 800 by 600 window, read it at any size.
+  async planeScreen() {
+    const shot = await this.screen();
+    const box = planeBox(this.box ?? (await this.canvasBox()));
+    const image = { width: plane.width, height: plane.height };
+    image.data = new Uint8Array(plane.width * plane.height * 4);
+    for (let y = 0; y < plane.height; ++y) {
+      const fromY = Math.min(shot.height - 1, Math.floor(box.top + (y + 0.5) * box.scale));
+      for (let x = 0; x < plane.width; ++x) {
+        const fromX = Math.min(shot.width - 1, Math.floor(box.left + (x + 0.5) * box.scale));
+        const from = 4 * (fromY * shot.width + fromX);
+        image.data.set(shot.data.subarray(from, from + 4), 4 * (y * plane.width + x));
+      }
+    }
+    return image;
+  }
+
+  // As waitForScreen, on planeScreen's picture.
+  async waitForPlane(shows, what, timeout = patience) {
+    const deadline = Date.now() + timeout;
+    for (;;) {
+      const shot = await this.planeScreen();
+      if (shows(shot)) return shot;
+      if (Date.now() > deadline) {
+        const saved = saveImage(shot, what);
+        throw new Error(`never saw ${what}; ${saved}; the page printed:\n${this.transcript()}`);
+      }
+    }
+  }
+
+  // A tap at a logical point: a finger down and up, real touch events through the
+  // browser's input (the page must be a touch device's).
+  async tap(point) {
+    const { x, y } = this.windowPoint(point);
+    await this.page.touchscreen.tap(x, y);
+  }
+
+  // As enterLiveScreen, with taps, on the plane's picture.
+  async tapIntoLiveScreen() {
+    await this.waitForLine(loadedSplash);
+    await this.tap({ x: 0, y: 0 });
+    await this.waitForLine(loadedInstructions);
+    await this.tap({ x: 0, y: 0 });
+    await this.waitForPlane(
+      (s) => boardShowing(s) > 0.9 && guessButtonShowing(s) > 0.4,
+      'the live screen',
+    );
   }
 
   // Takes screenshots until `shows` accepts one, and answers it. On timeout, saves the
@@ -372,9 +466,9 @@ class Game {
   }
 
   // Window pixels of a logical point: the plane is the largest 4:3 box that fits the
-  // window, in its middle.
+  // canvas (the whole window, unless canvasBox read another), in its middle.
   windowPoint({ x, y }) {
-    const { scale, left, top } = planeBox(this.viewport);
+    const { scale, left, top } = planeBox(this.box ?? this.viewport);
     return { x: left + (x + plane.width / 2) * scale, y: top + (plane.height / 2 - y) * scale };
   }
 
@@ -407,15 +501,16 @@ class Game {
   }
 }
 
-// Where the plane sits in a window of `viewport`, and its scale.
-export function planeBox(viewport) {
-  const scale = Math.min(viewport.width / plane.width, viewport.height / plane.height);
+// Where the plane sits in a canvas of `box` (the window's viewport, or a box with its
+// left and top in the window), and its scale.
+export function planeBox(box) {
+  const scale = Math.min(box.width / plane.width, box.height / plane.height);
   const width = Math.round(plane.width * scale);
   const height = Math.round(plane.height * scale);
   return {
     scale,
-    left: Math.floor((viewport.width - width) / 2),
-    top: Math.floor((viewport.height - height) / 2),
+    left: (box.left ?? 0) + Math.floor((box.width - width) / 2),
+    top: (box.top ?? 0) + Math.floor((box.height - height) / 2),
     width,
     height,
   };
