@@ -6,41 +6,42 @@ import { describe, it } from 'node:test';
 import {
   boardShowing,
   guessButtonShowing,
-  loadedSplash,
   newGame,
   sheetShowing,
   siteInBrowser,
 } from './support.js';
 
 describe('the page', () => {
-  const web = siteInBrowser();
+  const web = siteInBrowser({ backForwardCache: true });
 
   it('plays on after leaving it and coming back', { timeout: 240_000 }, async () => {
     const game = await newGame(web.browser);
     try {
       await game.page.addInitScript(() => {
-        addEventListener('pageshow', (event) => {
-          window.shownFromCache = event.persisted;
-        });
+        window.shows = [];
+        addEventListener('pageshow', (event) => window.shows.push(event.persisted));
       });
       await game.open(web.server.url);
       await game.enterLiveScreen();
       await game.waitForScreen((s) => sheetShowing(s) > 0.9, 'a sheet', 60_000);
 
-      await game.page.goto(new URL('manifest.webmanifest', web.server.url).href);
-      await game.page.goBack();
+      // Another page, with an icon of its own, so the browser asks no server for one.
+      await game.page.goto('data:text/html,<link rel="icon" href="data:,"><p>Elsewhere</p>');
+      // A page shown from the cache has no load event of its own.
+      await game.page.goBack({ waitUntil: 'commit' });
+      // A page made anew would count one showing, and not persisted.
+      await game.waitFor('window.shows.length === 2', 'the page shown again');
       const why = await game.value(
         "JSON.stringify(performance.getEntriesByType('navigation')[0]?.notRestoredReasons ?? null)",
       );
-      assert.equal(await game.value('window.shownFromCache'), true, `not kept: ${why}`);
+      assert.deepEqual(await game.value('window.shows'), [false, true], `not kept: ${why}`);
       assert.equal(await game.notice(), null);
-      // The round where it was: the live screen, never the title again, and its
-      // conversation going on, a sheet sliding out and the next one in.
-      const live = (s) => boardShowing(s) > 0.9 && guessButtonShowing(s) > 0.4;
-      await game.waitForScreen((s) => live(s) && sheetShowing(s) < 0.1, 'the board between sheets');
+      // The same page, not a new one (persisted), and the round where it was: the live
+      // screen, not the title, and its conversation going on, the board between two
+      // sheets and the next sheet.
+      const live = (s) => guessButtonShowing(s) > 0.4;
+      await game.waitForScreen((s) => live(s) && boardShowing(s) > 0.9, 'the board between sheets');
       await game.waitForScreen((s) => live(s) && sheetShowing(s) > 0.9, 'the next sheet');
-      const starts = game.output().filter((line) => line === loadedSplash);
-      assert.equal(starts.length, 1, 'the game started again');
       assert.deepEqual(game.errors, []);
     } finally {
       await game.close();

@@ -142,21 +142,25 @@ const chromiumFlags = [
   '--autoplay-policy=document-user-activation-required',
 ];
 
-export function launchBrowser() {
+// Options: backForwardCache (true: the browser keeps pages left with Back in its
+// back/forward cache, as a player's does; playwright turns it off by default).
+export function launchBrowser(options = {}) {
   return chromium.launch({
     executablePath: process.env.TATTLEWICK_CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: chromiumFlags,
+    ignoreDefaultArgs: options.backForwardCache ? ['--disable-back-forward-cache'] : [],
   });
 }
 
 // The site served and one browser open for the tests of the describe that calls this
 // (its before and after hooks): the answer's server and browser are set once they run.
-export function siteInBrowser() {
+// Options: launchBrowser's.
+export function siteInBrowser(options = {}) {
   const web = { server: null, browser: null };
   before(async () => {
     web.server = await serveSite();
-    web.browser = await launchBrowser();
+    web.browser = await launchBrowser(options);
   });
   after(async () => {
     await web.browser?.close();
