@@ -58,12 +58,23 @@ for size in 48 64 128 256; do
   convert "$tmp/icon-$size.png" -strip -define png:exclude-chunks=date,time "dist/icons/$size.png"
 done
 
-# The page's favicon (32) and its web app manifest's icons (192 and 512), which a
-# browser shows when the page is installed as an app.
+# The page's favicon (32) and its web app manifest's icons (192 and 512, and their
+# maskable variants), which a browser shows when the page is installed as an app.
 mkdir -p dist/web
 for size in 32 192 512; do
   rsvg-convert -w "$size" -h "$size" "$art/icon.svg" -o "$tmp/web-$size.png"
   convert "$tmp/web-$size.png" -strip -define png:exclude-chunks=date,time "dist/web/icon-$size.png"
+done
+# The same icons as Android's launcher masks them, to a circle or a rounded square of
+# its own: full-bleed plum, with the drawing inside the circle that every mask keeps
+# (80 % of the side across). The note's farthest corner, with its stroke and shadow, is
+# some 136 of the icon's 256 units from its centre, so at 11/16 of the side it reaches
+# 0.37 of the side from the centre, inside the circle's 0.4.
+for size in 192 512; do
+  inner=$((size * 11 / 16))
+  rsvg-convert -w "$inner" -h "$inner" "$art/icon.svg" -o "$tmp/maskable-$size.png"
+  convert -size "${size}x$size" xc:'#2a1f36' "$tmp/maskable-$size.png" -gravity center -composite \
+    -alpha off -depth 8 -strip -define png:exclude-chunks=date,time "dist/web/icon-maskable-$size.png"
 done
 
 # The Windows icon, one file with the sizes Explorer, the taskbar and the window's title

@@ -1,12 +1,14 @@
 # The browser's game: a static folder that any web server can host, nothing run on the
 # server. The build folder itself is the site:
 #   index.html            the page (dist/web/index.html): the canvas, the loading line,
-#                         the notice when the game has ended
+#                         the notice when the game has ended; it names the build's files
+#                         by the build's hash (cmake/WebSiteHash.cmake)
 #   tattlewick.js/.wasm   the game, as Emscripten builds it
 #   tattlewick.data       the data tree (data/), which the page downloads before main
 #   manifest.webmanifest  name, colours and icons, so the page installs as an app
-#   service-worker.js     keeps every file above, so the page plays offline
-#   icon-*.png            the favicon and the manifest's icons
+#   service-worker.js     keeps every file above, so the page plays offline, in a cache
+#                         named by the same hash, so an update arrives at the next load
+#   icon-*.png            the favicon and the manifest's icons, plain and maskable
 set_target_properties(tattlewick PROPERTIES SUFFIX .js)
 
 set(WEB_PAGE ${CMAKE_SOURCE_DIR}/dist/web)
@@ -26,7 +28,22 @@ file(GLOB_RECURSE WEB_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 set_property(TARGET tattlewick APPEND PROPERTY LINK_DEPENDS ${WEB_DATA})
 
 configure_file(${WEB_PAGE}/manifest.webmanifest.in ${CMAKE_BINARY_DIR}/manifest.webmanifest @ONLY)
-configure_file(${WEB_PAGE}/service-worker.js.in ${CMAKE_BINARY_DIR}/service-worker.js @ONLY)
-foreach(file index.html icon-32.png icon-192.png icon-512.png)
+set(WEB_ICONS icon-32.png icon-192.png icon-512.png icon-maskable-192.png icon-maskable-512.png)
+foreach(file ${WEB_ICONS})
   configure_file(${WEB_PAGE}/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
 endforeach()
+
+# After each link, the site's build is named by its files' contents, and the page and the
+# service worker are written with that name (cmake/WebSiteHash.cmake says how and why).
+set(WEB_SITE_HASH ${CMAKE_SOURCE_DIR}/cmake/WebSiteHash.cmake)
+list(TRANSFORM WEB_ICONS PREPEND ${CMAKE_BINARY_DIR}/ OUTPUT_VARIABLE web_icon_copies)
+add_custom_command(
+  OUTPUT ${CMAKE_BINARY_DIR}/site-hash.stamp
+  BYPRODUCTS ${CMAKE_BINARY_DIR}/index.html ${CMAKE_BINARY_DIR}/service-worker.js
+  COMMAND ${CMAKE_COMMAND} -DSITE=${CMAKE_BINARY_DIR} -DPAGE=${WEB_PAGE} -P ${WEB_SITE_HASH}
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/site-hash.stamp
+  DEPENDS tattlewick ${WEB_SITE_HASH} ${WEB_PAGE}/index.html ${WEB_PAGE}/service-worker.js.in
+    ${CMAKE_BINARY_DIR}/manifest.webmanifest ${web_icon_copies}
+  COMMENT "Naming the site's build by its files' contents"
+  VERBATIM)
+add_custom_target(web_site ALL DEPENDS ${CMAKE_BINARY_DIR}/site-hash.stamp)

@@ -6,7 +6,7 @@ import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { describe, it } from 'node:test';
 
-import { loadedSplash, newGame, site, siteInBrowser } from './support.js';
+import { loadedSplash, newGame, packageList, site, siteInBrowser } from './support.js';
 
 // The desktop game's lines for an unreadable picture and a missing one
 // (tests/e2e/DamagedDataTest.cpp).
@@ -48,26 +48,8 @@ describe('damaged data', () => {
   }
 });
 
-// The package's list in tattlewick.js: { files: [{ filename, start, end }, ...], ... },
-// and where its text stands in the script.
-function packageList(script) {
-  const start = script.indexOf('loadPackage({') + 'loadPackage('.length;
-  assert.ok(start >= 'loadPackage('.length, 'tattlewick.js loads no data package');
-  let depth = 0;
-  let inString = false;
-  for (let i = start; i < script.length; ++i) {
-    const c = script[i];
-    if (inString) {
-      if (c === '\\') ++i;
-      else if (c === '"') inString = false;
-    } else if (c === '"') inString = true;
-    else if (c === '{' || c === '[') ++depth;
-    else if ((c === '}' || c === ']') && --depth === 0) {
-      return { start, end: i + 1, list: JSON.parse(script.slice(start, i + 1)) };
-    }
-  }
-  throw new Error('tattlewick.js: the data package\'s list never ends');
-}
+// A route's match for the game's file `name`, whatever build name its URL carries.
+const gameFile = (name) => (url) => url.pathname.endsWith(`/${name}`);
 
 function entryOf(list, file) {
   const entry = list.files.find((f) => f.filename === file);
@@ -79,7 +61,7 @@ function entryOf(list, file) {
 async function garble(page, file) {
   const script = readFileSync(path.join(site, 'tattlewick.js'), 'utf8');
   const { start, end } = entryOf(packageList(script).list, file);
-  await page.route('**/tattlewick.data', async (route) => {
+  await page.route(gameFile('tattlewick.data'), async (route) => {
     const response = await route.fetch();
     const body = Buffer.from(await response.body());
     let state = 0x2545f491;
@@ -95,7 +77,7 @@ async function garble(page, file) {
 
 // `file` left out of the package's list, so the game's file system never has it.
 async function remove(page, file) {
-  await page.route('**/tattlewick.js', async (route) => {
+  await page.route(gameFile('tattlewick.js'), async (route) => {
     const response = await route.fetch();
     const script = await response.text();
     const { start, end, list } = packageList(script);

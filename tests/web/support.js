@@ -80,9 +80,13 @@ const types = {
 
 // Serves the folder `root` on 127.0.0.1 on a free port, with the types a web server gives
 // its files (a .wasm must come as application/wasm for the browser's streaming compile).
-// Answers { url, close }; close() stops it at once, open connections included.
-export async function serveSite(root = site) {
-  const top = path.resolve(root);
+// Options: headers, sent with every file besides or in place of the defaults (say
+// { 'Cache-Control': 'max-age=600' }, as a host that lets browsers keep files).
+// Answers { url, close, serve }; close() stops it at once, open connections included;
+// serve(folder) answers from another folder from then on, as a deploy does.
+export async function serveSite(root = site, options = {}) {
+  const { headers = {} } = options;
+  let top = path.resolve(root);
   const server = createServer(async (request, response) => {
     let name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
     if (name.endsWith('/')) name += 'index.html';
@@ -102,6 +106,7 @@ export async function serveSite(root = site) {
       'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
       'Content-Length': body.length,
       'Cache-Control': 'no-cache',
+      ...headers,
     });
     response.end(request.method === 'HEAD' ? undefined : body);
   });
@@ -116,12 +121,36 @@ export async function serveSite(root = site) {
   });
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
+    serve: (folder) => {
+      top = path.resolve(folder);
+    },
     close: () =>
       new Promise((resolve) => {
         server.close(() => resolve());
         for (const socket of sockets) socket.destroy();
       }),
   };
+}
+
+// The package's list in tattlewick.js: { files: [{ filename, start, end }, ...], ... },
+// and where its text stands in the script.
+export function packageList(script) {
+  const start = script.indexOf('loadPackage({') + 'loadPackage('.length;
+  if (start < 'loadPackage('.length) throw new Error('tattlewick.js loads no data package');
+  let depth = 0;
+  let inString = false;
+  for (let i = start; i < script.length; ++i) {
+    const c = script[i];
+    if (inString) {
+      if (c === '\\') ++i;
+      else if (c === '"') inString = false;
+    } else if (c === '"') inString = true;
+    else if (c === '{' || c === '[') ++depth;
+    else if ((c === '}' || c === ']') && --depth === 0) {
+      return { start, end: i + 1, list: JSON.parse(script.slice(start, i + 1)) };
+    }
+  }
+  throw new Error('tattlewick.js: the data package\'s list never ends');
 }
 
 // --- The browser ------------------------------------------------------------------------
