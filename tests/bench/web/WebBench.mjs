@@ -422,7 +422,7 @@ async function gameOnThePhone(browser, site) {
     await within(page.evaluate(() => navigator.serviceWorker?.ready.then(() => true)),
                  'the service worker ready on the phone');
     const middle = await page.evaluate(() => {
-      const box = document.querySelector('canvas').getBoundingClientRect();
+      const box = window.Module.canvas.getBoundingClientRect();
       return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
     });
     const tapped = await page.evaluate(() => performance.now());
@@ -532,8 +532,8 @@ function printHeader(runs, version) {
     'baseline, so below 1 the game is cheaper. Compare ratios between runs, not raw numbers:\n' +
     'the machine is shared and noisy. Targets are information only; nothing here fails.\n' +
     `The first frame is the median of ${runs * (1 + kExtraLoads)} loads of each page ` +
-    `(on the phone, of ${runs}). Processor time is every\nprocess of the browser's, as % of ` +
-    "one core. A turn's real length is set beside its nominal length.\n");
+    `(on the phone, of ${runs}).\nProcessor time is every process of the browser's, as % of ` +
+    "one core. A turn's real length\nis set beside its nominal length.\n");
 }
 
 async function main() {
@@ -619,13 +619,14 @@ async function main() {
   const { width, height } = kPhone.viewport;
   console.log(`on a phone, ${width}x${height} CSS px at ${kPhone.deviceScaleFactor}, touch, ` +
     `processor slowed ${kPhoneSlowdown}x, the GPU process already up`);
-  runsRow("first frame, ms from the navigation's start", game, baseline,
+  runsRow("first frame, ms from the navigation's start", full(game), full(baseline),
           (r) => r.phone.navigation.firstFrame, 0);
   console.log(`  live screen, one ${kTurn / 1000} s turn (baseline: drawn every animation frame)`);
-  runsRow("  browser's share of one core, %", game, baseline, (r) => r.phone.live.share, 1);
-  runsRow('  animation frames per second', game, baseline, (r) => r.phone.live.fps, 1);
-  row("a turn's real length, s (baseline: nominal)", median(game.map((r) => r.phone.turn)),
-      kTurn / 1000, 2);
+  runsRow("  browser's share of one core, %", full(game), full(baseline),
+          (r) => r.phone.live.share, 1);
+  runsRow('  animation frames per second', full(game), full(baseline), (r) => r.phone.live.fps, 1);
+  row("a turn's real length, s (baseline: nominal)",
+      median(full(game).map((r) => r.phone.turn)), kTurn / 1000, 2);
   console.log(`\nLoad average at the end: ${fs.readFileSync('/proc/loadavg', 'utf8').trim()}`);
 }
 
