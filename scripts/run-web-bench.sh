@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints the browser's figures (`make bench-web`): the site that `make web` built, in
-# headless Chromium, beside the splash page, the cheapest page doing the game's first job
-# (see tests/bench/web/WebBench.mjs for how to read them). The splash page is built here,
+# headless Chromium, on an 800x600 page and on an emulated phone, beside the splash page,
+# the cheapest page doing the game's first job (see tests/bench/web/WebBench.mjs for how
+# to read them). The splash page is built here,
 # when its sources are newer, with the game's emcc, its link flags and its libjpeg, into
 # the bench's own folder (BUILD_DIR/bench-web). Needs `make web` first, Debian's Chromium
 # and tests/web's node_modules (`npm ci` there).

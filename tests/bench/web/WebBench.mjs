@@ -2,7 +2,7 @@
 // page doing the game's first job, measured in the same run: the splash page
 // (bench/web/SplashPage.c and index.html), built with the game's emcc and link flags.
 //
-// Run:   make bench-web                        (5 runs, about 70 s each)
+// Run:   make bench-web                        (5 runs, about 100 s each)
 //        make bench-web RUNS=9                 (more runs, steadier medians)
 //        scripts/run-web-bench.sh build-web 9  (the same, without building the site first)
 // Nothing here passes or fails and the exit code is 0 once figures are printed: the
@@ -30,6 +30,14 @@
 //     cache and service workers of its own, none before it), for its first frame alone:
 //     the browser's GPU process is then already up, as in a player's browser that has
 //     drawn before, where in a fresh browser making the first WebGL context starts it;
+//   - then, in one more fresh context of the same browser, each page on an emulated
+//     phone held sideways (844 by 390 CSS pixels at 3 device pixels each, touch, and the
+//     page's processor slowed 4x by Chromium's throttling through the debugging
+//     protocol, from before the page loads): its first frame; then the game tapped
+//     through its title and instructions at the middle of the plane (a finger's touch
+//     events, as a phone sends them), and one turn, kTurn, measured from the live
+//     screen's first look; the baseline, drawing every animation frame, kSettle after its
+//     first frame, measured for kTurn; and, for the game alone, a turn's real length;
 //   - before them, kExtraLoads more fresh browsers for each page, loading it once cold
 //     and once warm as above, for the first frame alone, the noisiest figure.
 //
@@ -50,7 +58,20 @@
 //     (every descendant of this process: the browser, its zygotes, renderer, GPU and
 //     utility processes), over the window, as % of one core; the server, in this
 //     process, is counted in neither;
-//   - animation frames: the page's requestAnimationFrame callbacks run, per second.
+//   - animation frames: the page's requestAnimationFrame callbacks run, per second;
+//   - a turn's real length (nominally 9 s: a wait, the sheet slides in, holds, slides
+//     out): the seconds of the page's clock between the sheet's first two arrivals in the
+//     middle of the plane, the end of each turn's slide in, on the phone. The game's own
+//     drawing says when: the script added to the pages also wraps WebGL's
+//     uniformMatrix4fv and reads, in the matrix that places each draw of the sheet,
+//     where its centre is. That costs a comparison per draw and no wait, where reading
+//     the canvas's pixels would make the page wait for the GPU process at every read,
+//     lengthening the very frames whose length sets the turn's, and screenshots are
+//     slower still. The sound can't tell: SDL mixes each slide into the looping music,
+//     one stream. Its baseline is the nominal 9 s, so the ratio is how much longer than
+//     that a turn really takes. There is no hook in the game: should the sheet's size
+//     (500 logical units deep), the view's plane or the GL emulation's uniform change,
+//     the bench says on standard error that it saw no sheet, and prints '-'.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
@@ -70,6 +91,11 @@ const kPatience = 60000;  // ms that any one awaited event may take
 const kExtraLoads = 2;    // loads of each page per run for the first frame alone, besides the run's
 const kViewport = { width: 800, height: 600 };
 const kPlaneCentre = { x: 400, y: 300 };  // where a player clicks the title and the instructions
+// A phone held sideways: its screen in CSS px, 3 device pixels to each, touch, and its
+// processor taken as a quarter of this machine's (Chromium's own throttling).
+const kPhone = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, hasTouch: true,
+                 isMobile: true };
+const kPhoneSlowdown = 4;
 const kBrowserArgs = [
   '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
   '--disable-background-networking', '--disable-component-update', '--disable-sync',
@@ -115,6 +141,42 @@ const instrument = () => {
   const requestFrame = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) =>
     requestFrame((time) => { times.frames++; callback(time); });
+
+  // The moments the game's sheet comes to rest in the middle of the plane, in
+  // times.arrivals, and an event 'bench-sheet-arrived' at each. Read off the modelview
+  // matrices that the GL emulation hands WebGL (u_modelView) before each draw: the sheet
+  // is the one sprite 500 logical units deep (game/Layout.cpp; the bubble, as deep, is
+  // half as high), and under the view's plane (shell/View.cpp: the plane's centre at
+  // w/2 + 0.375 px, w/800 px a unit) its centre is x = (m[12] - 0.375) / (m[0] / 500) - 400
+  // units from the middle.
+  times.arrivals = [];
+  times.sheetDraws = 0;
+  const modelViews = new WeakSet();
+  let sheetAway = false;
+  const sheetDrawn = (m) => {
+    if (m[10] !== 500 || Math.abs(m[5] / m[0] - 1) > 0.1) return;
+    times.sheetDraws++;
+    const away = Math.abs((m[12] - 0.375) / (m[0] / 500) - 400) >= 1;
+    if (sheetAway && !away) {
+      times.arrivals.push(performance.now());
+      window.dispatchEvent(new Event('bench-sheet-arrived'));
+    }
+    sheetAway = away;
+  };
+  for (const kind of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+    if (!kind) continue;
+    const locate = kind.prototype.getUniformLocation;
+    kind.prototype.getUniformLocation = function (program, name) {
+      const location = locate.call(this, program, name);
+      if (location && name === 'u_modelView') modelViews.add(location);
+      return location;
+    };
+    const upload = kind.prototype.uniformMatrix4fv;
+    kind.prototype.uniformMatrix4fv = function (location, transpose, matrix, ...rest) {
+      if (location && matrix && modelViews.has(location)) sheetDrawn(matrix);
+      return upload.call(this, location, transpose, matrix, ...rest);
+    };
+  }
 };
 
 // ---- the sites, served from memory ----------------------------------------------------
@@ -256,6 +318,19 @@ function waitForLine(page, text) {
   return page.waitForEvent('console', { predicate: (m) => m.text().includes(text), timeout: kPatience });
 }
 
+// Takes the game from its title through the instructions to the live screen, as a
+// player does: a press (press(), a click or a tap) on each, and its next picture loaded.
+async function toTheLiveScreen(page, press) {
+  for (const [line, next] of [['instructions.jpg', 'Loaded texture ./img/instructions.jpg'],
+                              ['live screen', 'Loaded texture ./img/playAgain.png']]) {
+    const shown = waitForLine(page, next);
+    await press();
+    await shown.catch(() => {
+      throw new Error(`no ${line} within ${kPatience / 1000} s of a press`);
+    });
+  }
+}
+
 // The page's first load in a fresh context of that browser, whose GPU process is already
 // up: as in a player's browser that has drawn before.
 async function warmLoad(browser, url, files) {
@@ -290,18 +365,12 @@ async function gameRun(site) {
                  'the service worker ready');
     await sleep(kSettle);
     const still = await measure(page, kStill);
-    for (const [line, next] of [['instructions.jpg', 'Loaded texture ./img/instructions.jpg'],
-                                ['live screen', 'Loaded texture ./img/playAgain.png']]) {
-      const shown = waitForLine(page, next);
-      await page.mouse.click(kPlaneCentre.x, kPlaneCentre.y);
-      await shown.catch(() => {
-        throw new Error(`no ${line} within ${kPatience / 1000} s of a click`);
-      });
-    }
+    await toTheLiveScreen(page, () => page.mouse.click(kPlaneCentre.x, kPlaneCentre.y));
     const live = await measure(page, kTurn);
     await page.context().close();
     const warm = await warmLoad(browser, site.titleUrl, site.files);
-    return { navigation, warm, still, live };
+    const phone = await gameOnThePhone(browser, site);
+    return { navigation, warm, still, live, phone };
   } finally {
     await browser.close();
   }
@@ -319,9 +388,76 @@ async function baselineRun(site) {
     const live = await measure(page, kTurn);
     await page.context().close();
     const warm = await warmLoad(browser, site.titleUrl, site.files);
-    return { navigation, warm, still, live };
+    const phone = await baselineOnThePhone(browser, site);
+    return { navigation, warm, still, live, phone };
   } finally {
     await browser.close();
+  }
+}
+
+// ---- the phone ------------------------------------------------------------------------
+
+// A page in a fresh context of the run's browser emulating the phone, its processor
+// slowed before anything loads. The browser's GPU process is up already, as in a phone's
+// browser, which is seldom started for the game.
+async function phonePage(browser) {
+  const context = await browser.newContext(kPhone);
+  await context.addInitScript(instrument);
+  const page = await context.newPage();
+  const session = await context.newCDPSession(page);
+  await session.send('Emulation.setCPUThrottlingRate', { rate: kPhoneSlowdown });
+  return page;
+}
+
+// The game on the phone: its first frame; taps through the title and the instructions
+// at the middle of the plane (the canvas's middle: the plane is centred in it); over
+// kTurn from the live screen's first look, the browser's share of a core and the
+// animation frames; and a turn's real length, seconds from the sheet's first arrival in
+// the middle of the plane to its next (from the live screen's start, nominally 4 s and
+// then 9 s).
+async function gameOnThePhone(browser, site) {
+  const page = await phonePage(browser);
+  try {
+    const navigation = await load(page, site.titleUrl, site.files);
+    await within(page.evaluate(() => navigator.serviceWorker?.ready.then(() => true)),
+                 'the service worker ready on the phone');
+    const middle = await page.evaluate(() => {
+      const box = window.Module.canvas.getBoundingClientRect();
+      return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+    });
+    const tapped = await page.evaluate(() => performance.now());
+    await toTheLiveScreen(page, () => page.touchscreen.tap(middle.x, middle.y));
+    const live = await measure(page, kTurn);
+    const arrivals = await within(page.evaluate((since) => new Promise((resolve) => {
+      const check = () => {
+        const seen = window.benchTimes.arrivals.filter((t) => t > since);
+        if (seen.length >= 2) resolve(seen);
+        else window.addEventListener('bench-sheet-arrived', check, { once: true });
+      };
+      check();
+    }), tapped), 'whole turn').catch(async (error) => {
+      const draws = await page.evaluate(() => window.benchTimes.sheetDraws);
+      console.error(`web-bench: on the phone, ${error.message}: ` + (draws
+        ? `the sheet was drawn ${draws} times but came to the middle less than twice`
+        : "no draw of the sheet was seen (has its size or the view's plane changed?)"));
+      return [NaN, NaN];
+    });
+    return { navigation, live, turn: (arrivals[1] - arrivals[0]) / 1000 };
+  } finally {
+    await page.context().close();
+  }
+}
+
+// The baseline on the phone: its first frame, then, drawing every animation frame,
+// kSettle later, measured for kTurn as the game's live screen.
+async function baselineOnThePhone(browser, site) {
+  const page = await phonePage(browser);
+  try {
+    const navigation = await load(page, site.url, site.files);
+    await sleep(kSettle);
+    return { navigation, live: await measure(page, kTurn) };
+  } finally {
+    await page.context().close();
   }
 }
 
@@ -388,15 +524,16 @@ function printHeader(runs, version) {
   console.log(`Machine: ${os.cpus().length} cores, ${cpu}; load average ` +
     fs.readFileSync('/proc/loadavg', 'utf8').trim());
   console.log(`Chromium ${version}, headless, WebGL on SwiftShader, a fresh profile each run, ` +
-    'an 800x600 page.');
+    'an 800x600 page;\nthen an emulated phone in a fresh context of the same browser.');
   console.log(
     `How to read: each figure is the median of ${runs} interleaved runs of the game and of the\n` +
     'baseline, the cheapest page doing the same job (the splash drawn by a GLUT program of the\n' +
     "same emcc and flags, bench/web/SplashPage.c), measured in this same run; ratio is game /\n" +
     'baseline, so below 1 the game is cheaper. Compare ratios between runs, not raw numbers:\n' +
     'the machine is shared and noisy. Targets are information only; nothing here fails.\n' +
-    `The first frame is the median of ${runs * (1 + kExtraLoads)} loads of each page. ` +
-    "Processor time is every process of\nthe browser's, as % of one core.\n");
+    `The first frame is the median of ${runs * (1 + kExtraLoads)} loads of each page ` +
+    `(on the phone, of ${runs}).\nProcessor time is every process of the browser's, as % of ` +
+    "one core. A turn's real length\nis set beside its nominal length.\n");
 }
 
 async function main() {
@@ -445,7 +582,10 @@ async function main() {
       `${number(g.navigation.firstFrame, 0)} ms against ${number(b.navigation.firstFrame, 0)} ms ` +
       `(${number(g.warm.firstFrame, 0)} against ${number(b.warm.firstFrame, 0)} warm); ` +
       `title ${number(g.still.share, 1)}% of a core against ${number(b.still.share, 1)}%; ` +
-      `live ${number(g.live.share, 1)}% against ${number(b.live.share, 1)}%`);
+      `live ${number(g.live.share, 1)}% against ${number(b.live.share, 1)}%; ` +
+      `phone: first frame ${number(g.phone.navigation.firstFrame, 0)} ms against ` +
+      `${number(b.phone.navigation.firstFrame, 0)} ms, live ${number(g.phone.live.share, 1)}% ` +
+      `against ${number(b.phone.live.share, 1)}%, a turn ${number(g.phone.turn, 2)} s`);
   }
   for (const server of Object.values(servers)) server.close();
 
@@ -476,6 +616,17 @@ async function main() {
   runsRow("browser's share of one core, %", full(game), full(baseline), (r) => r.live.share, 1,
           { ratio: true, limit: 1.0, text: "<= baseline's" });
   runsRow('animation frames per second', full(game), full(baseline), (r) => r.live.fps, 1);
+  const { width, height } = kPhone.viewport;
+  console.log(`on a phone, ${width}x${height} CSS px at ${kPhone.deviceScaleFactor}, touch, ` +
+    `processor slowed ${kPhoneSlowdown}x, the GPU process already up`);
+  runsRow("first frame, ms from the navigation's start", full(game), full(baseline),
+          (r) => r.phone.navigation.firstFrame, 0);
+  console.log(`  live screen, one ${kTurn / 1000} s turn (baseline: drawn every animation frame)`);
+  runsRow("  browser's share of one core, %", full(game), full(baseline),
+          (r) => r.phone.live.share, 1);
+  runsRow('  animation frames per second', full(game), full(baseline), (r) => r.phone.live.fps, 1);
+  row("a turn's real length, s (baseline: nominal)",
+      median(full(game).map((r) => r.phone.turn)), kTurn / 1000, 2);
   console.log(`\nLoad average at the end: ${fs.readFileSync('/proc/loadavg', 'utf8').trim()}`);
 }
 
