@@ -63,7 +63,6 @@ describe('touch', () => {
         assert.deepEqual(tooEarly(moments), [], 'sound started as a finger touched down');
 
         // The panel; a name in each column, each blue at once, with nothing but its tap.
-        await game.waitForPlane((s) => sheetShowing(s) > 0.9, 'a sheet', 60_000);
         await game.tap(layout.guessButton);
         await game.waitForPlane((s) => panelShowing(s) > 0.8, 'the guess panel');
         await game.tap(panelRow(layout.likerColumnX, 2));
