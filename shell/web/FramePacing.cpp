@@ -11,7 +11,7 @@ void followRefreshRate() {}
 bool waitForFrameTick() { return true; }
 
 // The browser tells no rate, and its animation frames keep none for long: a battery
-// saver halves them, a phone drawing at a high pixel ratio manages 15 to 20 with frames
+// saver halves them, a phone drawing at a high pixel ratio manages 14 to 18 with frames
 // of uneven length, a 120 Hz screen doubles them. Each of those frames is time the player
 // saw pass, so the clock counts it whole, and only a frame no display would show, a
 // hidden tab's or a stopped debugger's, is a stall. A rate measured from recent frames

@@ -130,10 +130,10 @@ TEST(AnimationFrameClockTest, OnlyAFrameOverAQuarterSecondIsAStall) {
         std::int64_t nanos;
         float gameTime;
     } frames[] = {
-        {250 * kNanosPerMilli, 0.25f},
-        {251 * kNanosPerMilli, kFrameDeltaCap},
-        {100 * kNanosPerMilli, 0.1f},
-        {5 * kNanosPerSecond, kFrameDeltaCap},
+        {250 * kNanosPerMilli, 0.25f},  // the longest ordinary frame, counted whole
+        {251 * kNanosPerMilli, kFrameDeltaCap},  // a stall
+        {100 * kNanosPerMilli, 0.1f},  // a slow frame after a stall counts whole
+        {5 * kNanosPerSecond, kFrameDeltaCap},  // the tab shown again
         {16 * kNanosPerMilli, 0.016f},
     };
     for (const auto& f : frames) {
