@@ -60,7 +60,7 @@ void onIdle() {
 }
 
 bool runTick() {
-    updateFrameClock(frameRate());
+    updateFrameClock(longestOrdinaryFrame());
     trimHeapNowAndThen(elapsedSeconds);
     if (currentState) currentState->idle();
     if (muteSwitch) muteSwitch->idle();

@@ -22,7 +22,9 @@ bool (*queryCounterFrequency)(std::int64_t*) = monotonicFrequency;
 bool (*queryCounter)(std::int64_t*) = monotonicCounter;
 int (*elapsedMillis)() = glutMillis;
 
-void updateFrameClock(int frameRate) {
+float longestFrameAt(int frameRate) { return 1.5f / static_cast<float>(frameRate); }
+
+void updateFrameClock(float longestFrame) {
     if (lastMillis == 0) {
         if (queryCounterFrequency(&counterFrequency))
             queryCounter(&lastCounter);
@@ -47,8 +49,7 @@ void updateFrameClock(int frameRate) {
 
     frameSteps = 1;
     if (frameDelta <= kFrameDeltaCap) return;
-    const float ordinaryFrame = 1.5f / static_cast<float>(frameRate);
-    if (frameDelta > ordinaryFrame) {
+    if (frameDelta > longestFrame) {
         frameDelta = kFrameDeltaCap;
         return;
     }

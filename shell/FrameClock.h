@@ -5,11 +5,17 @@
 #include "shell/FrameTime.h"
 
 // Called by the idle callback once per tick, before the screen's idle: sets frameDelta,
-// frameSteps and elapsedSeconds. frameRate: the ticks per second the loop is paced at.
-// A tick at most half a period late is an ordinary frame and moves the game on by all
-// of its time, in steps of at most kFrameDeltaCap; a later one is a stall and moves it
-// on by kFrameDeltaCap.
-void updateFrameClock(int frameRate);
+// frameSteps and elapsedSeconds. longestFrame: seconds, the longest tick that is still an
+// ordinary frame at the loop's pace (FramePacing.h's longestOrdinaryFrame). An ordinary
+// frame moves the game on by all of its time, in steps of at most kFrameDeltaCap; a
+// longer tick is a stall and moves it on by kFrameDeltaCap.
+void updateFrameClock(float longestFrame);
+// A rate would be taken for seconds: longestFrameAt(rate) turns it into them.
+void updateFrameClock(int) = delete;
+
+// Seconds: the longest ordinary frame of a loop paced at frameRate ticks per second, a
+// tick at most half a period late.
+float longestFrameAt(int frameRate);
 
 // The clock's sources. By default the high-resolution counter is the system's monotonic
 // clock (shell/MonotonicClock.h) and the fallback is GLUT's elapsed milliseconds. They

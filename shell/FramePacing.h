@@ -24,5 +24,12 @@ void followRefreshRate();
 // idle again, so input is answered at once and drawn at the next tick.
 bool waitForFrameTick();
 
-// Ticks per second now.
-int frameRate();
+// Seconds: the longest tick that is still an ordinary frame at the loop's pace now; the
+// frame clock takes a longer one for a stall (FrameClock.h). Where the loop is paced at
+// a rate, longestFrameAt that rate.
+float longestOrdinaryFrame();
+
+// Where the browser paces the loop on its animation frames (shell/web/), the longest of
+// them that is an ordinary frame, in seconds: a longer one is a hidden tab or a stopped
+// debugger.
+constexpr float kLongestAnimationFrame = 0.25f;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "shell/DisplayWatch.h"
+#include "shell/FrameClock.h"
 #include "shell/FramePacer.h"
 #include "shell/MonotonicClock.h"
 #include "shell/SwapControl.h"
@@ -45,4 +46,4 @@ bool waitForFrameTick() {
     return pacer.tickDue(monotonicNanos());
 }
 
-int frameRate() { return rate; }
+float longestOrdinaryFrame() { return longestFrameAt(rate); }

@@ -31,7 +31,7 @@ public:
     void tick() {
         counterNow += pacer_.timeToDeadline(counterNow);
         ASSERT_TRUE(pacer_.tickDue(counterNow));
-        updateFrameClock(rate_);
+        updateFrameClock(longestFrameAt(rate_));
     }
     double seconds(int ticks) const {
         return static_cast<double>(ticks) * static_cast<double>(pacer_.period()) / kNanosPerSecond;

@@ -26,7 +26,7 @@ TEST(FrameClockTest, CounterDeltasAreCappedOnlyAboveThreeHundredths) {
     elapsedMillis = fakeMillis;
     counterNow = 5'000'000'000;
     millisNow = 7;
-    updateFrameClock(kDefaultFrameRate);
+    updateFrameClock(longestFrameAt(kDefaultFrameRate));
     EXPECT_EQ(0.0f, frameDelta) << "the first tick measures two reads of the same instant";
 
     struct Step {
@@ -42,7 +42,7 @@ TEST(FrameClockTest, CounterDeltasAreCappedOnlyAboveThreeHundredths) {
     int lastSeconds = elapsedSeconds;
     for (const Step& s : steps) {
         counterNow += s.nanoseconds;
-        updateFrameClock(kDefaultFrameRate);
+        updateFrameClock(longestFrameAt(kDefaultFrameRate));
         EXPECT_FLOAT_EQ(s.expected, frameDelta) << s.nanoseconds << " ns";
         EXPECT_GE(elapsedSeconds, lastSeconds);
         lastSeconds = elapsedSeconds;
@@ -57,7 +57,7 @@ TEST(FrameClockTest, FramesOfASlowDisplayAreSteppedThroughWhole) {
     queryCounterFrequency = fakeFrequency;
     queryCounter = fakeCounter;
     counterNow = 1'000'000'000;
-    updateFrameClock(30);
+    updateFrameClock(longestFrameAt(30));
     const struct {
         int rate;
         std::int64_t nanoseconds;
@@ -77,7 +77,7 @@ TEST(FrameClockTest, FramesOfASlowDisplayAreSteppedThroughWhole) {
     };
     for (const auto& t : ticks) {
         counterNow += t.nanoseconds;
-        updateFrameClock(t.rate);
+        updateFrameClock(longestFrameAt(t.rate));
         EXPECT_EQ(t.steps, frameSteps) << t.rate << " Hz, " << t.nanoseconds << " ns";
         EXPECT_FLOAT_EQ(t.delta, frameDelta) << t.rate << " Hz, " << t.nanoseconds << " ns";
     }
@@ -88,20 +88,21 @@ TEST(FrameClockTest, WithoutACounterGlutMillisecondsAreUsed) {
     queryCounter = fakeCounter;
     elapsedMillis = fakeMillis;
     millisNow = 0;
-    updateFrameClock(kDefaultFrameRate);  // GLUT still says 0 ms: the set-up runs again next tick
+    // GLUT still says 0 ms: the set-up runs again next tick.
+    updateFrameClock(longestFrameAt(kDefaultFrameRate));
     millisNow = 1980;
-    updateFrameClock(kDefaultFrameRate);
+    updateFrameClock(longestFrameAt(kDefaultFrameRate));
     EXPECT_EQ(0.0f, frameDelta);
     millisNow = 2000;
-    updateFrameClock(kDefaultFrameRate);
+    updateFrameClock(longestFrameAt(kDefaultFrameRate));
     EXPECT_FLOAT_EQ(0.02f, frameDelta);
     EXPECT_EQ(2, elapsedSeconds);
     millisNow = 2999;
-    updateFrameClock(kDefaultFrameRate);
+    updateFrameClock(longestFrameAt(kDefaultFrameRate));
     EXPECT_FLOAT_EQ(0.03f, frameDelta);
     EXPECT_EQ(2, elapsedSeconds);
     millisNow = 3001;
-    updateFrameClock(kDefaultFrameRate);
+    updateFrameClock(longestFrameAt(kDefaultFrameRate));
     EXPECT_FLOAT_EQ(0.002f, frameDelta);
     EXPECT_EQ(3, elapsedSeconds);
 }
