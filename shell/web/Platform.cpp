@@ -4,6 +4,7 @@
 
 #include "shell/Callbacks.h"
 #include "shell/SignalExit.h"
+#include "shell/web/ContextLoss.h"
 #include "shell/web/PageCalls.h"
 
 const char* const kStartHint =
@@ -18,4 +19,5 @@ void prepareProcess() {
 void prepareWindow() {
     tattlewickFollowThePointer();
     tattlewickFitTheCanvas(onReshape);
+    followTheContext();
 }
