@@ -10,7 +10,8 @@ extern "C" {
 //   again and calls `restored`, which makes the game's and answers 1 when all were made
 //   again, 0 when not; on 1 the page's Module.onContextRestored is called, if it has one;
 // - calls `failed` where `restored` answered 0, or where the context hasn't come back
-//   after `waitMillis` of the page being shown, and follows the context no longer.
+//   `waitMillis` after the loss (or, the page hidden then, at a later such moment when
+//   it shows), and follows the context no longer.
 // To be called once GLUT has its window.
 void tattlewickFollowTheContext(void (*lost)(), int (*restored)(), void (*failed)(),
                                 int waitMillis);

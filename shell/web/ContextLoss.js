@@ -50,8 +50,8 @@ mergeInto(LibraryManager.library, {
       callUserCallback(function() { {{{ makeDynCall('v', 'failed') }}}(); });
     };
 
-    // A hidden page may not get its context back until it shows again: only time while
-    // it is shown counts.
+    // A hidden page may not get its context back until it shows again: the wait runs out
+    // only at a moment the page shows.
     var waitForTheContext = function() {
       giveUp = setTimeout(function() {
         if (document.hidden) waitForTheContext();

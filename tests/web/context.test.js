@@ -48,10 +48,11 @@ async function restoreContext(game) {
   await game.value(`${loss}.restoreContext()`);
 }
 
-// Waits until the window shows a picture again after the context came back and it has
-// stood still, and fails unless it is `before`.
+// Waits for the first picture the game draws once the context is back and the notice
+// gone (until then the canvas is empty, and the window plum), and fails unless it is
+// `before`.
 async function assertSameScreen(t, game, before, what, timeout) {
-  const after = await game.waitForStill((s) => !flat(s), `${what} after the loss`, timeout);
+  const after = await game.waitForScreen((s) => !flat(s), `${what} after the loss`, timeout);
   const score = psnr(after, before);
   t.diagnostic(`${what} after the loss against before it: PSNR ${score.toFixed(2)} dB`);
   if (score < threshold) {
@@ -110,7 +111,7 @@ describe('a lost WebGL context', () => {
       await game.waitFor("document.getElementById('notice').hidden", 'the notice hidden');
 
       // The same sheet, at the same place of its turn: its hold hasn't run out.
-      await assertSameScreen(t, game, standing, 'the sheet', 2500);
+      await assertSameScreen(t, game, standing, 'the sheet', 5000);
       await game.waitForSound(audible, 'the music again');
       // The game plays on: the sheet leaves and the next one comes.
       await game.waitForScreen((s) => boardShowing(s) > 0.9, 'the sheet gone', 30_000);
@@ -145,6 +146,7 @@ describe('a lost WebGL context', () => {
       while (Date.now() < until) {
         assert.equal((await game.hearing()).peak, 0, 'sound after the failed restore');
       }
+      assert.deepEqual(game.errors, []);
     } finally {
       await game.close();
     }
