@@ -20,7 +20,8 @@ import {
 } from './support.js';
 
 const lostNotice =
-  "The browser took the game's drawing away. If it doesn't come back, reload the page to play again.";
+  "The browser took the game's drawing away. If it doesn't come back, reload the page to " +
+  'play again.';
 // The same screen drawn again scores Infinity, or close to it; the title one pixel to the
 // side scores 22 dB, and a sheet with other words under 30.
 const threshold = 35;
@@ -66,7 +67,8 @@ const hearing = 'tattlewickHearing()';
 describe('a lost WebGL context', () => {
   const web = siteInBrowser();
 
-  it('leaves the title as it was, and a click while lost does nothing', { timeout: 180_000 }, async (t) => {
+  const title = 'leaves the title as it was, and a click while lost does nothing';
+  it(title, { timeout: 180_000 }, async (t) => {
     const game = await newGame(web.browser);
     try {
       await game.open(web.server.url);
