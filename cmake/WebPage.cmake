@@ -13,9 +13,12 @@ set_target_properties(tattlewick PROPERTIES SUFFIX .js)
 
 set(WEB_PAGE ${CMAKE_SOURCE_DIR}/dist/web)
 set(WEB_JS_LIBRARY ${CMAKE_SOURCE_DIR}/shell/web/Page.js)
+set(WEB_CONTEXT_JS_LIBRARY ${CMAKE_SOURCE_DIR}/shell/web/ContextLoss.js)
 
 target_link_options(tattlewick PRIVATE
   --js-library ${WEB_JS_LIBRARY}
+  # In one piece: CMake drops an option that came before, and so a second --js-library.
+  "SHELL:--js-library ${WEB_CONTEXT_JS_LIBRARY}"
   --preload-file ${CMAKE_SOURCE_DIR}/data@/
   # The C runtime's exit runs the static objects' destructors (the sound device closes)
   # and has the page say that the game has ended.
@@ -23,6 +26,7 @@ target_link_options(tattlewick PRIVATE
   -sALLOW_MEMORY_GROWTH=1
   -sENVIRONMENT=web)
 set_property(TARGET tattlewick APPEND PROPERTY LINK_DEPENDS ${WEB_JS_LIBRARY})
+set_property(TARGET tattlewick APPEND PROPERTY LINK_DEPENDS ${WEB_CONTEXT_JS_LIBRARY})
 # A change in the data tree packs it again.
 file(GLOB_RECURSE WEB_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 set_property(TARGET tattlewick APPEND PROPERTY LINK_DEPENDS ${WEB_DATA})

@@ -126,9 +126,14 @@ int packGlyphs(const Rendered glyphs[], GlyphCell cells[], int width, int mostSi
     return powerOfTwoAtLeast(y + rowHeight + kGap);
 }
 
+// At most this many pending errors are read off GL's list before the upload, so a driver
+// that keeps answering with an error can't hold the game.
+constexpr int kErrorsDrained = 32;
+
 // Uploads every glyph's coverage into the atlas, both bytes of each luminance-alpha texel
-// equal to the coverage; everything between the glyphs is zero.
-void uploadAtlas(const Rendered glyphs[], const GlyphCell cells[], GLuint texture, int width,
+// equal to the coverage; everything between the glyphs is zero. Answers whether GL took
+// it without an error.
+bool uploadAtlas(const Rendered glyphs[], const GlyphCell cells[], GLuint texture, int width,
                  int height) {
     std::vector<GLubyte> texels(static_cast<size_t>(2 * width * height), 0);
     for (int code = 0; code < Font::kGlyphCount; ++code) {
@@ -148,6 +153,9 @@ void uploadAtlas(const Rendered glyphs[], const GlyphCell cells[], GLuint textur
     GLint bound = 0, alignment = 4;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    // Errors from before are not this upload's.
+    for (int i = 0; i < kErrorsDrained && glGetError() != GL_NO_ERROR; ++i) {
+    }
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -156,8 +164,10 @@ void uploadAtlas(const Rendered glyphs[], const GlyphCell cells[], GLuint textur
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, width, height, 0, GL_LUMINANCE_ALPHA,
                  GL_UNSIGNED_BYTE, texels.data());
+    const bool uploaded = glGetError() == GL_NO_ERROR;
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    return uploaded;
 }
 
 bool isPlainLetter(int code) {
@@ -167,19 +177,28 @@ bool isPlainLetter(int code) {
 }  // namespace
 
 Font::Font(const char* path, int requested)
-    : scaleDivisor(static_cast<float>(powerOfTwoAtLeast(requested))) {
+    : scaleDivisor(static_cast<float>(powerOfTwoAtLeast(requested))), path(path), size(requested) {
     glGenTextures(1, &atlas);
+    build();
+}
 
+bool Font::remake() {
+    glGenTextures(1, &atlas);
+    return build();
+}
+
+bool Font::build() {
+    const int requested = size;
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
         report("FT_Init_FreeType failed");
-        return;
+        return true;
     }
     FT_Face face = nullptr;
     if (FT_New_Face(library, path, 0, &face) != 0) {
         report("FT_New_Face failed loading font ", path);
         FT_Done_FreeType(library);
-        return;
+        return true;
     }
     // Rasterised at the requested points, not the rounded size.
     FT_Set_Char_Size(face, requested * 64, requested * 64, 96, 96);
@@ -209,7 +228,7 @@ Font::Font(const char* path, int requested)
     const int width =
         std::min<int>(mostSide, powerOfTwoAtLeast(std::max(kAtlasWidth, widest + 2 * kGap)));
     const int height = std::min<int>(mostSide, packGlyphs(glyphs, cells, width, mostSide));
-    uploadAtlas(glyphs, cells, atlas, width, height);
+    const bool uploaded = uploadAtlas(glyphs, cells, atlas, width, height);
     atlasWidth = width;
     atlasHeight = height;
     for (int code = 0; code < kGlyphCount; ++code) {
@@ -237,6 +256,7 @@ Font::Font(const char* path, int requested)
                                   " letters A-Z, a-z have no shape, so text may not show";
         report("Font ", path, (" is damaged: " + count).c_str());
     }
+    return uploaded;
 }
 
 Font::~Font() { glDeleteTextures(1, &atlas); }

@@ -130,6 +130,24 @@ void SoundBank::setMuted(bool on) {
     Mix_VolumeMusic(volume);
 }
 
+void SoundBank::pauseAll(bool paused) {
+    if (!mixerOpen()) return;
+    // -1: every channel.
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
+void SoundBank::haltAll() {
+    if (!mixerOpen()) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+}
+
 void SoundBank::close() {
     stopAll();
     // Earlier plays of a slot may still sound, on channels no slot remembers, from the

@@ -43,6 +43,14 @@ public:
     void setMuted(bool mute);
     bool muted() const { return mute; }
 
+    // The mixer is one for the whole program, whichever bank plays on it: these act on
+    // every sound it plays, and do nothing while no device is open.
+    // Holds every sound, the loop and the one-shots, where it is, or lets them all go on
+    // from there.
+    static void pauseAll(bool paused);
+    // Stops every sound for good, as stopAll does the bank's own.
+    static void haltAll();
+
     // Sound, name, loop flag and latest channel of each slot; init empties them all.
     SoundSlot slots[kSlotCount] = {};
     // Slots filled; the next load goes to slot count.

@@ -8,6 +8,13 @@
 int lastBoundTexture = -1;
 bool lastBlend = false;
 
+void resetDrawState() {
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    lastBoundTexture = -1;
+    lastBlend = false;
+}
+
 namespace {
 
 // The square every sprite scales, one unit a side, counter-clockwise seen from +z, in the

@@ -66,3 +66,7 @@ protected:
 extern int lastBoundTexture;
 // The blend state beginDraw last set.
 extern bool lastBlend;
+
+// Turns texturing and blending off and has the two caches above say so: for a GL context
+// whose state they don't know, one that replaced the context they followed.
+void resetDrawState();

@@ -336,3 +336,8 @@ GLuint Texture::load(const char* path) {
     report("Loaded texture ", path);
     return id;
 }
+
+GLuint Texture::reload() {
+    id = static_cast<GLuint>(-1);
+    return path ? load(path) : id;
+}

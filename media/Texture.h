@@ -27,6 +27,11 @@ struct Texture {
     // bytes), not its name, says whether it is a PNG or a JPEG; anything else is refused.
     // Returns the GL name, or -1.
     GLuint load(const char* path);
+    // Loads the picture again from the path it loaded from, into a new GL name, for a GL
+    // context that replaced the one the old name belonged to: the old name is forgotten,
+    // not deleted, as it went with its context. Returns the new name, or -1, also where
+    // the picture never loaded.
+    GLuint reload();
 
     // All bits set (-1) while the image has not loaded.
     GLuint id = static_cast<GLuint>(-1);

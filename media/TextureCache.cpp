@@ -17,3 +17,12 @@ Texture* getTexture(const char* path) {
     textureCache.emplace(key, texture);
     return texture;
 }
+
+bool reloadTextures() {
+    bool all = true;
+    for (const auto& entry : textureCache) {
+        Texture* texture = entry.second;
+        if (texture->path && texture->reload() == static_cast<GLuint>(-1)) all = false;
+    }
+    return all;
+}

@@ -15,3 +15,8 @@ extern TextureCache textureCache;
 // Lookup or load; never null. Needs a current GL context when the path is new.
 // path must live for the whole run.
 Texture* getTexture(const char* path);
+
+// Loads every picture of the cache again (Texture::reload), for a GL context that replaced
+// the one they were loaded in. True when every picture that had loaded loaded again; one
+// that never loaded is left as it is.
+bool reloadTextures();

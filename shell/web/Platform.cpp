@@ -4,6 +4,7 @@
 
 #include "shell/Callbacks.h"
 #include "shell/SignalExit.h"
+#include "shell/web/ContextLoss.h"
 #include "shell/web/PageCalls.h"
 
 const char* const kStartHint =
@@ -19,4 +20,5 @@ void prepareWindow() {
     tattlewickFollowThePointer();
     tattlewickFollowTheFinger();
     tattlewickFitTheCanvas(onReshape);
+    followTheContext();
 }
