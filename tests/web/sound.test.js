@@ -1,6 +1,7 @@
 // Sound in the browser follows its rule: nothing is heard before the player's first click,
-// and after it the music plays on the live screen. What reaches the page's speakers is
-// read through an analyser on every node connected to them (support.js).
+// and after it the music plays on the live screen; suspended by the browser, it comes back
+// at the player's next key. What reaches the page's speakers is read through an analyser
+// on every node connected to them (support.js).
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
@@ -20,7 +21,9 @@ const audible = 0.005;
 describe('sound', () => {
   const web = siteInBrowser();
 
-  const title = 'is silent until the first click, then the music plays on the live screen';
+  const title =
+    'is silent until the first click, plays the music on the live screen, and comes back ' +
+    'after the browser suspends it';
   it(title, { timeout: 180_000 }, async () => {
     const game = await newGame(web.browser, { listen: true });
     try {
@@ -56,6 +59,20 @@ describe('sound', () => {
       assert.ok(music, 'no reading while a sheet stood still');
       assert.ok(music.states.includes('running'), `no sound running: ${music.states}`);
       assert.ok(music.peak > audible, `no music heard: peak ${music.peak}`);
+
+      // The browser suspends the sound (a call, a locked phone): the player's next key
+      // brings it back, with no reload and no second start of the device.
+      await game.value('Module.SDL2.audioContext.suspend()');
+      await game.waitFor("Module.SDL2.audioContext.state === 'suspended'", 'the sound suspended');
+      await game.page.keyboard.press('x');
+      await game.waitFor("Module.SDL2.audioContext.state === 'running'", 'the sound resumed');
+      await game.waitForSound(audible, 'the music again');
+      const { moments } = await game.hearing();
+      assert.equal(moments.filter((m) => m.what === 'made').length, 1);
+      assert.ok(
+        moments.some((m) => m.what === 'resumed' && m.type === 'keydown'),
+        `not resumed by the key: ${JSON.stringify(moments)}`,
+      );
       assert.deepEqual(game.errors, []);
     } finally {
       await game.close();
