@@ -184,9 +184,10 @@ describe('touch', () => {
           ' selected: String(getSelection()) })',
       );
       assert.deepEqual(state, { scale: 1, x: 0, y: 0, menus: 0, selected: '' });
-      // The conversation goes on; no panel opened.
+      // The conversation goes on, a sheet and then the board between sheets, which an
+      // open panel would both freeze and cover: no gesture opened it.
       await game.waitForPlane((s) => sheetShowing(s) > 0.9, 'a sheet', 60_000);
-      assert.ok(panelShowing(await game.planeScreen()) < 0.1, 'a gesture opened the panel');
+      await game.waitForPlane((s) => boardShowing(s) > 0.9, 'the board, no panel', 60_000);
       assert.deepEqual(game.errors, []);
     } finally {
       await game.close();
