@@ -192,10 +192,7 @@ TEST_F(FontTest, AMissingFileReportsOneLineAndDrawsNothing) {
     text.y = 200;
     text.setText("Hello\nWorld");
     text.draw();
-    std::vector<unsigned char> frame(800 * 600 * 4);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
+    const std::vector<unsigned char> frame = readFrame();
     const auto grey = readPixel(0, 0);
     for (size_t p = 0; p < frame.size(); p += 4)
         ASSERT_EQ(frame[p], grey[0]) << "pixel " << p / 4 << " was drawn on";

@@ -69,14 +69,6 @@ protected:
         text_->scaleX = text_->scaleY = text_->scaleZ = 25;
     }
 
-    std::vector<unsigned char> readFrame() {
-        std::vector<unsigned char> frame(800 * 600 * 4);
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, frame.data());
-        return frame;
-    }
-
     // Window rows (from the bottom) holding ink, that is pixels clearly darker than the
     // grey clear colour, between window columns x0 and x1.
     static std::vector<int> inkRows(const std::vector<unsigned char>& frame, int x0, int x1) {

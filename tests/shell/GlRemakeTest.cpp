@@ -26,21 +26,12 @@ namespace {
 const char* const kFontPath = TATTLEWICK_DATA_DIR "/comic.ttf";
 const char* const kPicture = TATTLEWICK_DATA_DIR "/img/button.png";
 
-// The whole back buffer of the current window, 800 by 600, as RGBA bytes.
-std::vector<unsigned char> frame() {
-    std::vector<unsigned char> rgba(800 * 600 * 4);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-    return rgba;
-}
-
 // A frame as the game draws one: a picture, and text over it in the font.
 std::vector<unsigned char> drawFrame(Sprite& picture, TextSprite& text) {
     clearFrame();
     picture.draw();
     text.draw();
-    return frame();
+    return readFrame();
 }
 
 class GlRemakeTest : public GlTest {

@@ -33,6 +33,14 @@ std::array<unsigned char, 4> readPixel(int x, int y) {
     return rgba;
 }
 
+std::vector<unsigned char> readFrame() {
+    std::vector<unsigned char> rgba(800 * 600 * 4);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return rgba;
+}
+
 void GlTest::SetUp() {
     ensureGlContext();
     testView = View();
@@ -41,8 +49,5 @@ void GlTest::SetUp() {
     activeView = &testView;
     testView.reshape(800, 600);
     setFixedRenderState();
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
-    lastBoundTexture = -1;
-    lastBlend = false;
+    resetDrawState();
 }

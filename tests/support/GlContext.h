@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <array>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@ void ensureGlContext();
 
 // Pixel (x, y) of the back buffer, counted from the bottom left, as RGBA bytes.
 std::array<unsigned char, 4> readPixel(int x, int y);
+
+// The whole back buffer, 800 by 600, as RGBA bytes, the bottom row first.
+std::vector<unsigned char> readFrame();
 
 // Fixture for tests that draw: the context, the game's view and fixed render state,
 // a cleared back buffer, and the sprite caches reset to GL's initial state.

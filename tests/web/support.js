@@ -430,16 +430,8 @@ class Game {
   }
 
   // As waitForScreen, on planeScreen's picture.
-  async waitForPlane(shows, what, timeout = patience) {
-    const deadline = Date.now() + timeout;
-    for (;;) {
-      const shot = await this.planeScreen();
-      if (shows(shot)) return shot;
-      if (Date.now() > deadline) {
-        const saved = saveImage(shot, what);
-        throw new Error(`never saw ${what}; ${saved}; the page printed:\n${this.transcript()}`);
-      }
-    }
+  waitForPlane(shows, what, timeout = patience) {
+    return this.waitForLook(() => this.planeScreen(), shows, what, timeout);
   }
 
   // A tap at a logical point: a finger down and up, real touch events through the
@@ -449,24 +441,17 @@ class Game {
     await this.page.touchscreen.tap(x, y);
   }
 
-  // As enterLiveScreen, with taps, on the plane's picture.
-  async tapIntoLiveScreen() {
-    await this.waitForLine(loadedSplash);
-    await this.tap({ x: 0, y: 0 });
-    await this.waitForLine(loadedInstructions);
-    await this.tap({ x: 0, y: 0 });
-    await this.waitForPlane(
-      (s) => boardShowing(s) > 0.9 && guessButtonShowing(s) > 0.4,
-      'the live screen',
-    );
-  }
-
   // Takes screenshots until `shows` accepts one, and answers it. On timeout, saves the
   // last one as `what`.png in the output folder and fails.
-  async waitForScreen(shows, what, timeout = patience) {
+  waitForScreen(shows, what, timeout = patience) {
+    return this.waitForLook(() => this.screen(), shows, what, timeout);
+  }
+
+  // As waitForScreen, with the pictures that `look` takes.
+  async waitForLook(look, shows, what, timeout) {
     const deadline = Date.now() + timeout;
     for (;;) {
-      const shot = await this.screen();
+      const shot = await look();
       if (shows(shot)) return shot;
       if (Date.now() > deadline) {
         const saved = saveImage(shot, what);
@@ -517,16 +502,17 @@ class Game {
   }
 
   // Clicks through the title and the instructions, as a player does, and waits for the
-  // live screen's first frame: its chalkboard, and the guess button.
-  async enterLiveScreen() {
+  // live screen's first frame: its chalkboard, and the guess button. With touch, taps
+  // instead, and reads the plane's picture (planeScreen) in a window of any shape.
+  async enterLiveScreen({ touch = false } = {}) {
+    const press = (point) => (touch ? this.tap(point) : this.click(point));
     await this.waitForLine(loadedSplash);
-    await this.click({ x: 0, y: 0 });
+    await press({ x: 0, y: 0 });
     await this.waitForLine(loadedInstructions);
-    await this.click({ x: 0, y: 0 });
-    await this.waitForScreen(
-      (s) => boardShowing(s) > 0.9 && guessButtonShowing(s) > 0.4,
-      'the live screen',
-    );
+    await press({ x: 0, y: 0 });
+    const live = (s) => boardShowing(s) > 0.9 && guessButtonShowing(s) > 0.4;
+    if (touch) await this.waitForPlane(live, 'the live screen');
+    else await this.waitForScreen(live, 'the live screen');
   }
 
   close() {

@@ -55,7 +55,7 @@ describe('touch', () => {
       try {
         await game.open(web.server.url);
         await game.canvasBox();
-        await game.tapIntoLiveScreen();
+        await game.enterLiveScreen({ touch: true });
         for (const line of loadedSounds) assert.ok(game.output().includes(line), line);
         await game.waitForSound(audible, 'the music after the first tap');
         const { moments } = await game.hearing();
@@ -101,7 +101,7 @@ describe('touch', () => {
         ".top >= 292.5 ? e.textContent : null)(document.getElementById('sideways'))";
       assert.equal(await game.value(hint), 'Turn your phone sideways for a bigger picture');
 
-      await game.tapIntoLiveScreen();
+      await game.enterLiveScreen({ touch: true });
       await game.waitForPlane((s) => sheetShowing(s) > 0.9, 'a sheet', 60_000);
 
       await game.page.setViewportSize(devices.phone.viewport);
@@ -167,7 +167,7 @@ describe('touch', () => {
       });
       await game.open(web.server.url);
       await game.canvasBox();
-      await game.tapIntoLiveScreen();
+      await game.enterLiveScreen({ touch: true });
       const cdp = await game.context.newCDPSession(game.page);
       // A point of the chalkboard where no tap does anything, and one in the bar beside it.
       const spots = [game.windowPoint({ x: -300, y: 250 }), { x: 60, y: 200 }];
