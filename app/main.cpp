@@ -13,8 +13,9 @@
 int main(int argc, char** argv) {
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    // 800 by 600 where it fits the desktop, else the largest 4:3 window that does.
-    const PixelSize first = firstWindowSize(desktopWorkArea());
+    // 800 by 600 times the desktop's scale where it fits, else the largest 4:3 window
+    // that does.
+    const PixelSize first = firstWindowSize(desktopWorkArea(), desktopScale());
     glutInitWindowSize(first.width, first.height);
     glutCreateWindow("Tattlewick");
     prepareWindow();

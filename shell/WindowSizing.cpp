@@ -22,8 +22,12 @@ PixelSize largestPlaneShapeWithin(PixelSize bounds) {
     return {box.width, box.height};
 }
 
-PixelSize firstWindowSize(PixelSize workArea) {
-    const PixelSize plane = {kPlaneWidth, kPlaneHeight};
+PixelSize firstWindowSize(PixelSize workArea, double scale) {
+    // Beyond this a scale is a desktop's mistake, not a screen: 8 is 768 dpi.
+    constexpr double kLargestScale = 8;
+    if (!(scale > 0)) scale = 1;
+    if (scale > kLargestScale) scale = kLargestScale;
+    const PixelSize plane = shapeOfWidth(static_cast<int>(kPlaneWidth * scale + 0.5));
     return fits(plane, workArea) ? plane : largestPlaneShapeWithin(workArea);
 }
 

@@ -11,9 +11,11 @@ constexpr PixelSize kSmallestWindow = {160, 120};
 // The largest 4:3 size within `bounds`, but never below kSmallestWindow.
 PixelSize largestPlaneShapeWithin(PixelSize bounds);
 
-// The first window: the plane's own 800 by 600 where that fits the work area (the screen
-// less the desktop's panels), else the largest 4:3 size that does.
-PixelSize firstWindowSize(PixelSize workArea);
+// The first window: the plane's own 800 by 600 times the desktop's scale (desktopScale(),
+// 1 for a desktop of 96 dpi, 2 at 192) where that fits the work area (the screen less the
+// desktop's panels), else the largest 4:3 size that does. A scale that is not a number,
+// or not above 0, counts as 1.
+PixelSize firstWindowSize(PixelSize workArea, double scale = 1);
 
 // The 4:3 size to ask for once the window has become `now`: the height of the width,
 // or, where that would not fit the work area, the largest 4:3 size that does.

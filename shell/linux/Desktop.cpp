@@ -99,3 +99,5 @@ bool windowSizeHeld() {
 }
 
 void toggleFullscreen() { glutFullScreenToggle(); }
+
+double desktopScale() { return 1; }

@@ -10,3 +10,6 @@ PixelSize desktopWorkArea() { return {tattlewickCanvasWidth(), tattlewickCanvasH
 bool windowSizeHeld() { return true; }
 
 void toggleFullscreen() { tattlewickToggleFullscreen(); }
+
+// The page's canvas takes its size from the page; the first window's size asks nothing.
+double desktopScale() { return 1; }

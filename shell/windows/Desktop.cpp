@@ -43,3 +43,5 @@ bool windowSizeHeld() {
 }
 
 void toggleFullscreen() { glutFullScreenToggle(); }
+
+double desktopScale() { return 1; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 
 #include "shell/ResizeAsker.h"
@@ -31,6 +32,29 @@ TEST(WindowSizing, TheFirstWindowFitsTheWorkArea) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.expected, firstWindowSize(c.workArea)) << "in a work area of " << c.workArea;
+}
+
+TEST(WindowSizing, TheFirstWindowFollowsTheDesktopsScale) {
+    const struct {
+        double scale;
+        PixelSize workArea, expected;
+    } cases[] = {
+        {2, {3840, 2100}, {1600, 1200}},
+        {1.5, {1920, 1050}, {1200, 900}},
+        {1.25, {1920, 1050}, {1000, 750}},
+        // Too large for the work area: the largest 4:3 window that fits, as at 1.
+        {2, {1920, 1050}, {1400, 1050}},
+        {3, {1920, 1080}, {1440, 1080}},
+        // A scale the desktop got wrong counts as 1.
+        {0, {1920, 1050}, {800, 600}},
+        {-2, {1920, 1050}, {800, 600}},
+        {std::nan(""), {1920, 1050}, {800, 600}},
+        // Below 1, never below the smallest window.
+        {0.1, {1920, 1050}, {160, 120}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.expected, firstWindowSize(c.workArea, c.scale))
+            << "at " << c.scale << " in a work area of " << c.workArea;
 }
 
 TEST(WindowSizing, TheShapeAskedForKeepsTheWidthWithinTheWorkArea) {
