@@ -28,9 +28,22 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 mkdir -p "$img" "$snd" "$docs"
 
-# Pictures with transparency: SVG size in logical units, PNG size in power-of-two pixels.
+# Every picture at three scales: the 1x set in img/ (sized for the 800 by 600 window),
+# and 2x and 4x sets in img/2x/ and img/4x/, of twice and four times the pixels a side,
+# which the game draws where the window is larger (a 4K screen's plane is 3.6 times the
+# 800 by 600 one). All sides stay powers of two.
+scales=(1 2 4)
+folder() { # scale
+  if [ "$1" = 1 ]; then echo "$img"; else echo "$img/${1}x"; fi
+}
+for scale in "${scales[@]}"; do mkdir -p "$(folder "$scale")"; done
+
+# Pictures with transparency: SVG size in logical units, PNG size in power-of-two pixels
+# at 1x.
 png() { # name width height
-  rsvg-convert -w "$2" -h "$3" "$art/$1.svg" -o "$img/$1.png"
+  for scale in "${scales[@]}"; do
+    rsvg-convert -w $(($2 * scale)) -h $(($3 * scale)) "$art/$1.svg" -o "$(folder "$scale")/$1.png"
+  done
 }
 png paper 512 512
 png speech1 512 256
@@ -43,10 +56,14 @@ png cancel 64 64
 png cancel2 64 64
 png playAgain 256 64
 
-# Full-screen pictures: 800x800 squares of which the window shows the middle band.
+# Full-screen pictures: 800x800 squares of which the window shows the middle band, 1024
+# pixels a side at 1x.
 for name in splash instructions end bg; do
-  rsvg-convert -w 1024 -h 1024 -b '#ffffff' "$art/$name.svg" -o "$tmp/$name.png"
-  convert "$tmp/$name.png" -strip -sampling-factor 2x2 -quality 90 "$img/$name.jpg"
+  for scale in "${scales[@]}"; do
+    side=$((1024 * scale))
+    rsvg-convert -w $side -h $side -b '#ffffff' "$art/$name.svg" -o "$tmp/$name.png"
+    convert "$tmp/$name.png" -strip -sampling-factor 2x2 -quality 90 "$(folder "$scale")/$name.jpg"
+  done
 done
 echo "make-assets: wrote the pictures in $img"
 

@@ -6,9 +6,11 @@
 #include FT_GLYPH_H
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "media/PixelScale.h"
 #include "media/Report.h"
 
 Font* defaultFont = nullptr;
@@ -177,34 +179,108 @@ bool isPlainLetter(int code) {
 }  // namespace
 
 Font::Font(const char* path, int requested)
-    : scaleDivisor(static_cast<float>(powerOfTwoAtLeast(requested))), path(path), size(requested) {
-    glGenTextures(1, &atlas);
-    build();
+    : scaleDivisor(static_cast<float>(powerOfTwoAtLeast(requested))),
+      path(path),
+      size(requested),
+      failedSteps(kLargestStep - kSmallestStep + 1, false) {
+    glGenTextures(1, &base.texture);
+    bool opened = false;
+    build(base, 1, true, opened);
 }
 
 bool Font::remake() {
-    glGenTextures(1, &atlas);
-    return build();
+    // The other atlases' names went with the old context.
+    others.clear();
+    glGenTextures(1, &base.texture);
+    bool opened = false;
+    const bool uploaded = build(base, 1, false, opened);
+    return uploaded || !opened;
 }
 
-bool Font::build() {
+const GlyphAtlas& Font::atlasFor(float drawnScale) {
+    if (pixelScale.y != lastPixelScale) {
+        lastPixelScale = pixelScale.y;
+        ++round;
+    }
+    int step = 0;
+    if (drawnScale > 0 && std::isfinite(drawnScale))
+        step = static_cast<int>(std::lround(kStepsPerOctave * std::log2(drawnScale)));
+    step = std::max(kSmallestStep, std::min(kLargestStep, step));
+    // A font that never opened has said so once, and has no other size either.
+    if (step == 0 || base.width == 0) return base;
+    for (const auto& other : others) {
+        if (other->step == step) {
+            other->lastRound = round;
+            return other->atlas;
+        }
+    }
+    const float scale = std::exp2(static_cast<float>(step) / kStepsPerOctave);
+    if (!failedSteps[static_cast<size_t>(step - kSmallestStep)]) {
+        // Those not drawn from since the scale changed belong to the plane's old size.
+        others.erase(std::remove_if(others.begin(), others.end(),
+                                    [&](const std::unique_ptr<Other>& other) {
+                                        if (other->lastRound == round) return false;
+                                        glDeleteTextures(1, &other->atlas.texture);
+                                        return true;
+                                    }),
+                     others.end());
+        auto other = std::make_unique<Other>();
+        other->step = step;
+        other->lastRound = round;
+        other->atlas.serial = ++serials;
+        glGenTextures(1, &other->atlas.texture);
+        bool opened = false;
+        if (build(other->atlas, scale, false, opened) && opened) {
+            others.push_back(std::move(other));
+            return others.back()->atlas;
+        }
+        glDeleteTextures(1, &other->atlas.texture);
+        failedSteps[static_cast<size_t>(step - kSmallestStep)] = true;
+        const int pixels = static_cast<int>(std::lround(size * 96.0 / 72 * scale));
+        const std::string why = " can't be rendered at " + std::to_string(pixels) +
+                                " pixels: its text keeps the letters it has";
+        report("Font ", path, why.c_str());
+    }
+    // The nearest in size of the atlases there are.
+    const GlyphAtlas* nearest = &base;
+    int nearestDistance = std::abs(step);
+    for (const auto& other : others) {
+        if (std::abs(other->step - step) < nearestDistance) {
+            nearestDistance = std::abs(other->step - step);
+            nearest = &other->atlas;
+        }
+    }
+    return *nearest;
+}
+
+bool Font::build(GlyphAtlas& atlas, float scale, bool sayDamage, bool& opened) {
+    opened = false;
+    atlas.scale = scale;
+    atlas.width = atlas.height = 0;
+    for (GlyphCell& cell : atlas.cells) cell = GlyphCell{};
     const int requested = size;
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) {
-        report("FT_Init_FreeType failed");
+        if (sayDamage) report("FT_Init_FreeType failed");
         return true;
     }
     FT_Face face = nullptr;
     if (FT_New_Face(library, path, 0, &face) != 0) {
-        report("FT_New_Face failed loading font ", path);
+        if (sayDamage) report("FT_New_Face failed loading font ", path);
         FT_Done_FreeType(library);
         return true;
     }
-    // Rasterised at the requested points, not the rounded size.
-    FT_Set_Char_Size(face, requested * 64, requested * 64, 96, 96);
+    // Rasterised at the requested points, not the rounded size; in 26.6 fixed point.
+    const FT_F26Dot6 points = static_cast<FT_F26Dot6>(std::lround(requested * 64.0 * scale));
+    if (FT_Set_Char_Size(face, points, points, 96, 96) != 0 && !sayDamage) {
+        FT_Done_Face(face);
+        FT_Done_FreeType(library);
+        return false;
+    }
+    opened = true;
     // The size in pixels, as the limits below see it: letters of fewer than
     // kSmallestInkedLetter pixels may be blank even in a good font, and are not checked.
-    const int pixels = requested * 96 / 72;
+    const int pixels = static_cast<int>(points * 96 / 72 / 64);
     const int largestSide = kLargestGlyphInSizes * std::max(pixels, kSmallestInkedLetter);
     Rendered glyphs[kGlyphCount];
     int tooLarge = 0;
@@ -225,21 +301,23 @@ bool Font::build() {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &mostSide);
     // Without an answer (no context), the smallest largest side GL 1.1 promises.
     if (mostSide <= 0) mostSide = 64;
-    const int width =
-        std::min<int>(mostSide, powerOfTwoAtLeast(std::max(kAtlasWidth, widest + 2 * kGap)));
-    const int height = std::min<int>(mostSide, packGlyphs(glyphs, cells, width, mostSide));
-    const bool uploaded = uploadAtlas(glyphs, cells, atlas, width, height);
-    atlasWidth = width;
-    atlasHeight = height;
+    // As wide as the font's own atlas times the scale, so that the rows stay as many.
+    const int wide = static_cast<int>(std::ceil(kAtlasWidth * std::max(1.0f, scale)));
+    const int width = std::min<int>(mostSide, powerOfTwoAtLeast(std::max(wide, widest + 2 * kGap)));
+    const int height = std::min<int>(mostSide, packGlyphs(glyphs, atlas.cells, width, mostSide));
+    const bool uploaded = uploadAtlas(glyphs, atlas.cells, atlas.texture, width, height);
+    atlas.width = width;
+    atlas.height = height;
     for (int code = 0; code < kGlyphCount; ++code) {
         if (!glyphs[code].glyph) continue;
-        cells[code].left = glyphs[code].bitmapGlyph()->left;
-        cells[code].top = glyphs[code].bitmapGlyph()->top;
-        cells[code].advance = static_cast<int>(glyphs[code].advance);
+        atlas.cells[code].left = glyphs[code].bitmapGlyph()->left;
+        atlas.cells[code].top = glyphs[code].bitmapGlyph()->top;
+        atlas.cells[code].advance = static_cast<int>(glyphs[code].advance);
         FT_Done_Glyph(glyphs[code].glyph);
     }
     FT_Done_Face(face);
     FT_Done_FreeType(library);
+    if (!sayDamage) return uploaded;
     // FreeType opens a font cut short, or one whose sizes are wrong, without a word, and
     // renders its letters empty or giant: every text would be invisible. Said once.
     if (tooLarge > 0) {
@@ -259,4 +337,7 @@ bool Font::build() {
     return uploaded;
 }
 
-Font::~Font() { glDeleteTextures(1, &atlas); }
+Font::~Font() {
+    glDeleteTextures(1, &base.texture);
+    for (const auto& other : others) glDeleteTextures(1, &other->atlas.texture);
+}

@@ -2,11 +2,20 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+
+#include "media/PixelScale.h"
 #include "media/Texture.h"
 #include "media/TextureCache.h"
 
 int lastBoundTexture = -1;
 bool lastBlend = false;
+PixelScale pixelScale;
+
+void forgetBoundTexture(unsigned int name) {
+    if (lastBoundTexture >= 0 && static_cast<unsigned int>(lastBoundTexture) == name)
+        lastBoundTexture = kUnknownTexture;
+}
 
 void resetDrawState() {
     glDisable(GL_TEXTURE_2D);
@@ -112,6 +121,15 @@ void Sprite::drawQuads(const QuadVertex* vertices, int count, bool textured) {
 }
 
 void Sprite::beginDraw() {
+    // The picture's version for the pixels it covers: a texture matrix that shows a part
+    // of it stretches that part over the sprite.
+    if (texture) {
+        const float partU = texMatrix && texScaleU != 0 ? std::fabs(texScaleU) : 1;
+        const float partV = texMatrix && texScaleV != 0 ? std::fabs(texScaleV) : 1;
+        texture->fit(std::fabs(scaleX) * pixelScale.x / partU,
+                     std::fabs(scaleY) * pixelScale.y / partV);
+        texture->seen = true;
+    }
     const int id = texture ? static_cast<int>(texture->id) : -1;
     if (id != lastBoundTexture) {
         if (lastBoundTexture == -1) glEnable(GL_TEXTURE_2D);

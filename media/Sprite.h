@@ -62,10 +62,16 @@ protected:
     static void drawQuads(const QuadVertex* vertices, int count, bool textured);
 };
 
-// GL name of the texture beginDraw last bound; -1 when it last left texturing off.
+// GL name of the texture beginDraw last bound; -1 when it last left texturing off, and
+// kUnknownTexture when texturing is on but the name bound is not known.
 extern int lastBoundTexture;
+constexpr int kUnknownTexture = -2;
 // The blend state beginDraw last set.
 extern bool lastBlend;
+
+// For a texture name about to be deleted: where it is the one beginDraw last bound, the
+// next draw binds its texture again, even one that GL gives the same name.
+void forgetBoundTexture(unsigned int name);
 
 // Turns texturing and blending off and has the two caches above say so: for a GL context
 // whose state they don't know, one that replaced the context they followed.

@@ -18,6 +18,7 @@
 #include "media/JpegErrors.h"
 #include "media/PictureHeader.h"
 #include "media/Report.h"
+#include "media/Sprite.h"
 
 namespace {
 
@@ -114,6 +115,13 @@ bool glTakesAnySize() {
     if (version && version[0] >= '2' && version[0] <= '9') return true;
     const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
     return extensions && std::strstr(extensions, "GL_ARB_texture_non_power_of_two");
+}
+
+// The longest side a picture keeps: Texture::kLargestSide, or less where GL takes less.
+long largestSideTaken() {
+    GLint glLargest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &glLargest);
+    return glLargest > 0 ? std::min<long>(Texture::kLargestSide, glLargest) : Texture::kLargestSide;
 }
 
 // True when a decoder should stop at the header: a picture with no pixels, or more than
@@ -242,50 +250,62 @@ bool decode(PictureType type, const Bytes& data, const std::function<PictureSize
     return true;
 }
 
-}  // namespace
+// A picture file uploaded to GL: its name, -1 when it failed, and what it holds.
+struct Upload {
+    GLuint name = static_cast<GLuint>(-1);
+    bool opaque = false;
+    PictureSize size;
+    std::int64_t bytes = 0;
+};
 
-GLuint Texture::load(const char* path) {
+// Reads, decodes and uploads `file` into a new GL texture, its sides halved `halvings`
+// times (each at least 1). Whatever goes wrong is said in one line naming `file`; a load
+// that succeeds says so only when `sayLoaded`, and that a picture too large was scaled
+// down only when it is not halved.
+Upload uploadFile(const char* file, int halvings, bool sayLoaded) {
+    Upload result;
     Bytes data;
     std::int64_t fileSize = 0;
     const char* notAFile = nullptr;
-    if (!readFile(path, data, fileSize, notAFile)) {
+    if (!readFile(file, data, fileSize, notAFile)) {
         if (notAFile) {
             const std::string why = ": it is " + std::string(notAFile) + ", not a file";
-            report("Couldn't load texture ", path, why.c_str());
-        } else if (fileSize > kLargestFile) {
+            report("Couldn't load texture ", file, why.c_str());
+        } else if (fileSize > Texture::kLargestFile) {
             const std::string why = ": the file is " + std::to_string(fileSize >> 20) +
                                     " MiB, too large a picture (the most is " +
-                                    std::to_string(kLargestFile >> 20) + " MiB)";
-            report("Couldn't load texture ", path, why.c_str());
+                                    std::to_string(Texture::kLargestFile >> 20) + " MiB)";
+            report("Couldn't load texture ", file, why.c_str());
         } else {
-            report("Couldn't load texture ", path);
+            report("Couldn't load texture ", file);
         }
-        return id;
+        return result;
     }
     // The content decides the decoder, whatever the file is called; content that is
     // neither PNG nor JPEG is refused below, as an unreadable file is.
     const PictureType type = pictureTypeByContent(data);
     PictureSize size;
     if (pictureHeaderSize(type, data, size) && tooManyPixels(size)) {
-        reportTooLarge(path, size);
-        return id;
+        reportTooLarge(file, size);
+        return result;
     }
 
     // The largest side this GL takes, and whether it takes sides that are not powers of
     // two, decide the size the picture is decoded into.
-    GLint glLargest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &glLargest);
-    const long largest = glLargest > 0 ? std::min<long>(kLargestSide, glLargest) : kLargestSide;
+    const long largest = largestSideTaken();
     const bool anySize = glTakesAnySize();
     PictureSize upload;
     const auto fit = [&](PictureSize decoded) {
         upload = fitPicture(decoded, largest, false);
-        if (upload.width != decoded.width || upload.height != decoded.height) {
-            const std::string line = "Texture " + std::string(path) + " is " + sizeText(decoded) +
+        // A version made smaller from the 1x says nothing of what the 1x said already.
+        if (halvings == 0 && (upload.width != decoded.width || upload.height != decoded.height)) {
+            const std::string line = "Texture " + std::string(file) + " is " + sizeText(decoded) +
                                      " pixels, more than " + std::to_string(largest) +
                                      " a side: scaled down to " + sizeText(upload);
             report(line.c_str());
         }
+        upload.width = std::max(1L, upload.width >> halvings);
+        upload.height = std::max(1L, upload.height >> halvings);
         if (!anySize) upload = fitPicture(upload, largest, true);
         return upload;
     };
@@ -297,12 +317,12 @@ GLuint Texture::load(const char* path) {
     const bool decoded = decode(type, data, fit, pixels, channels, opaque, size);
     Bytes().swap(data);
     if (decoded && tooManyPixels(size)) {
-        reportTooLarge(path, size);
-        return id;
+        reportTooLarge(file, size);
+        return result;
     }
     if (!decoded || pixels.empty()) {
-        report("Couldn't load texture ", path);
-        return id;
+        report("Couldn't load texture ", file);
+        return result;
     }
 
     // Leaves GL's bound texture as it was: the sprites' state cache knows which one it is.
@@ -311,9 +331,10 @@ GLuint Texture::load(const char* path) {
     // Errors from before are not this upload's.
     for (int i = 0; i < kErrorsDrained && glGetError() != GL_NO_ERROR; ++i) {
     }
+    GLuint name = 0;
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -326,18 +347,110 @@ GLuint Texture::load(const char* path) {
     const bool uploaded = glGetError() == GL_NO_ERROR;
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
     if (!uploaded) {
-        glDeleteTextures(1, &id);
-        id = static_cast<GLuint>(-1);
-        report("Couldn't load texture ", path);
-        return id;
+        glDeleteTextures(1, &name);
+        report("Couldn't load texture ", file);
+        return result;
     }
-    this->path = path;
-    this->opaque = opaque;
-    report("Loaded texture ", path);
+    if (sayLoaded) report("Loaded texture ", file);
+    result.name = name;
+    result.opaque = opaque;
+    result.size = upload;
+    result.bytes = static_cast<std::int64_t>(upload.width) * upload.height * channels;
+    return result;
+}
+
+// Where version `version` (above 0) of the 1x file `path` lies: the file of the same name
+// in the folder 2x/ (version 1) or 4x/ (version 2) beside it.
+std::string versionFile(const char* path, int version) {
+    const std::string whole(path);
+    const size_t slash = whole.find_last_of('/');
+    const size_t name = slash == std::string::npos ? 0 : slash + 1;
+    return whole.substr(0, name) + std::to_string(1 << version) + "x/" + whole.substr(name);
+}
+
+// A side of `side` texels at version `version`: doubled for each version above 0, halved
+// for each below, and at least 1.
+long sideAt(long side, int version) {
+    return version >= 0 ? side << version : std::max(1L, side >> -version);
+}
+
+}  // namespace
+
+GLuint Texture::load(const char* file) {
+    const Upload loaded = uploadFile(file, 0, true);
+    if (loaded.name == static_cast<GLuint>(-1)) return id;
+    id = base = loaded.name;
+    version = 0;
+    path = file;
+    opaque = baseOpaque = loaded.opaque;
+    size = loaded.size;
+    baseBytes = loaded.bytes;
+    versionBytes = 0;
+    // Versions whose sides GL would have to scale down are not worth their memory.
+    const long largest = largestSideTaken();
+    largestVersion = 0;
+    while (largestVersion < kLargestVersion && sideAt(size.width, largestVersion + 1) <= largest &&
+           sideAt(size.height, largestVersion + 1) <= largest)
+        ++largestVersion;
     return id;
 }
 
 GLuint Texture::reload() {
-    id = static_cast<GLuint>(-1);
+    id = base = static_cast<GLuint>(-1);
+    version = 0;
+    versionBytes = 0;
     return path ? load(path) : id;
 }
+
+bool Texture::fit(float width, float height) {
+    if (base == static_cast<GLuint>(-1)) return false;
+    // A drawn size this close to a version's still takes that version: a window of the
+    // plane's exact size draws a few pictures at their 1x size give or take a rounding.
+    constexpr double kSlack = 1.0 / 1024;
+    int wanted = largestVersion;
+    for (int v = kSmallestVersion; v < largestVersion; ++v) {
+        if (sideAt(size.width, v) >= width * (1 - kSlack) &&
+            sideAt(size.height, v) >= height * (1 - kSlack)) {
+            wanted = v;
+            break;
+        }
+    }
+    // The next version toward the 1x where one is unavailable: a smaller larger one, or
+    // a larger smaller one.
+    while (wanted != 0 && (unavailable & versionBit(wanted))) wanted += wanted > 0 ? -1 : 1;
+    if (wanted == version) return false;
+    if (wanted == 0) {
+        dropVersion();
+        return true;
+    }
+    Upload loaded;
+    if (wanted > 0) {
+        const std::string file = versionFile(path, wanted);
+        std::error_code error;
+        if (std::filesystem::exists(file, error)) loaded = uploadFile(file.c_str(), 0, false);
+    } else {
+        loaded = uploadFile(path, -wanted, false);
+    }
+    if (loaded.name == static_cast<GLuint>(-1)) {
+        unavailable |= versionBit(wanted);
+        return fit(width, height);
+    }
+    dropVersion();
+    id = loaded.name;
+    version = wanted;
+    opaque = loaded.opaque;
+    versionBytes = loaded.bytes;
+    return true;
+}
+
+void Texture::dropVersion() {
+    if (version == 0) return;
+    forgetBoundTexture(id);
+    glDeleteTextures(1, &id);
+    id = base;
+    version = 0;
+    opaque = baseOpaque;
+    versionBytes = 0;
+}
+
+std::int64_t Texture::bytes() const { return baseBytes + versionBytes; }

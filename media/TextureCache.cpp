@@ -26,3 +26,18 @@ bool reloadTextures() {
     }
     return all;
 }
+
+void watchPictureUse() {
+    for (const auto& entry : textureCache) entry.second->seen = false;
+}
+
+void dropUnseenVersions() {
+    for (const auto& entry : textureCache)
+        if (!entry.second->seen) entry.second->dropVersion();
+}
+
+std::int64_t pictureBytes() {
+    std::int64_t sum = 0;
+    for (const auto& entry : textureCache) sum += entry.second->bytes();
+    return sum;
+}

@@ -16,6 +16,16 @@ extern TextureCache textureCache;
 // path must live for the whole run.
 Texture* getTexture(const char* path);
 
+// The pictures' other versions follow what is drawn: after a change of screen or of the
+// window's size, a frame is watched, and a picture that frame didn't draw goes back to its
+// 1x, its other version freed. watchPictureUse starts the watch (every picture unseen;
+// each sprite's draw marks its own), dropUnseenVersions ends it.
+void watchPictureUse();
+void dropUnseenVersions();
+
+// The bytes of texels every picture of the cache holds in GL now (Texture::bytes).
+std::int64_t pictureBytes();
+
 // Loads every picture of the cache again (Texture::reload), for a GL context that replaced
 // the one they were loaded in. True when every picture that had loaded loaded again; one
 // that never loaded is left as it is.

@@ -47,8 +47,9 @@ for set in "$@"; do
   case "$set" in
     play) ;;
     test)
-      packages+=(libgtest-dev libxtst-dev xvfb xauth openbox i3-wm ratpoison)
-      commands+=(Xvfb xauth openbox i3 ratpoison)
+      # rsvg-convert renders the art that the pictures drawn are compared with.
+      packages+=(libgtest-dev libxtst-dev xvfb xauth openbox i3-wm ratpoison librsvg2-bin)
+      commands+=(Xvfb xauth openbox i3 ratpoison rsvg-convert)
       modules+=(gtest xtst)
       ;;
     assets)

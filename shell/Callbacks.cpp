@@ -2,6 +2,7 @@
 
 #include <GL/glut.h>
 
+#include "media/TextureCache.h"
 #include "shell/Desktop.h"
 #include "shell/FrameClock.h"
 #include "shell/FramePacing.h"
@@ -22,6 +23,13 @@ constexpr unsigned char kCtrlQ = 17;
 constexpr unsigned char kEnter = 13;
 
 ResizeAsker resizeAsker;
+
+// Whether the next frame is watched for the pictures it draws (media/TextureCache.h):
+// the first of a screen, or of a new plane size, whose pictures' versions the others
+// needn't keep.
+bool watchPictures = false;
+// The screen the last frame drew; not owned.
+const State* lastDrawnState = nullptr;
 }  // namespace
 
 MuteSwitch* muteSwitch = nullptr;
@@ -30,7 +38,10 @@ void onReshape(int width, int height) {
     requestRedraw();
     // Before main has set the view up there is no window of the game's to shape.
     if (!activeView) return;
+    const Letterbox before = activeView->plane;
     activeView->reshape(width, height);
+    if (activeView->plane.width != before.width || activeView->plane.height != before.height)
+        watchPictures = true;
     PixelSize ask;
     if (width > 0 && height > 0 &&
         resizeAsker.reshaped({width, height}, desktopWorkArea(), windowSizeHeld(), &ask))
@@ -40,12 +51,20 @@ void onReshape(int width, int height) {
 void (*afterFirstFrame)() = nullptr;
 
 void onDisplay() {
+    if (currentState != lastDrawnState) watchPictures = true;
+    lastDrawnState = currentState;
+    const bool watched = watchPictures;
+    if (watched) watchPictureUse();
     clearFrame();
     glPushMatrix();
     if (currentState) currentState->display();
     if (muteSwitch) muteSwitch->draw();
     glPopMatrix();
     glutSwapBuffers();
+    if (watched) {
+        dropUnseenVersions();
+        watchPictures = false;
+    }
     if (afterFirstFrame) {
         void (*then)() = afterFirstFrame;
         afterFirstFrame = nullptr;

@@ -22,7 +22,7 @@ float widthOf(const char* text, const Font& font) {
     int pixels = 0;
     for (const char* c = text; *c; ++c)
         if (static_cast<unsigned char>(*c) < Font::kGlyphCount)
-            pixels += font.cells[static_cast<unsigned char>(*c)].advance;
+            pixels += font.base.cells[static_cast<unsigned char>(*c)].advance;
     return pixels * kTextSize / font.scaleDivisor;
 }
 }  // namespace

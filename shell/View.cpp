@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "media/PixelScale.h"
+
 void View::reshape(int newWidth, int newHeight) {
     if (newWidth < 1 || newHeight < 1) return;
     width = newWidth;
@@ -12,6 +14,9 @@ void View::reshape(int newWidth, int newHeight) {
     const int w = plane.width;
     const int h = plane.height;
     aspect = static_cast<double>(w) / h;
+    pixelScale.x = static_cast<float>(static_cast<double>(w) / kPlaneWidth);
+    pixelScale.y = static_cast<float>(static_cast<double>(h) / kPlaneHeight);
+    pixelScale.eyeInPixels = !perspective;
     // GL counts rows from the bottom; the letterbox from the top.
     const int bottom = newHeight - plane.top - h;
     glViewport(plane.left, bottom, w, h);
@@ -30,9 +35,18 @@ void View::reshape(int newWidth, int newHeight) {
 
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glTranslatef(static_cast<float>(w / 2), static_cast<float>(h / 2), position.z);
-    // Puts pixel centres on whole logical coordinates for crisp one-pixel lines.
-    if (!perspective) glTranslatef(0.375f, 0.375f, 0);
+    if (perspective || w <= kPlaneWidth) {
+        glTranslatef(static_cast<float>(w / 2), static_cast<float>(h / 2), position.z);
+        // Puts pixel centres on whole logical coordinates for crisp one-pixel lines.
+        if (!perspective) glTranslatef(0.375f, 0.375f, 0);
+    } else {
+        // A plane larger than its own 800 by 600 pixels: a logical unit spans several
+        // pixels, and the shift above would only move every picture off the pixels its
+        // texels were made for, blurring it (at 3.6 pixels a unit it alone costs the title
+        // 9 dB against its own art). The plane's exact centre, not the truncated one, so
+        // that the pictures reach the last column and row of an odd size.
+        glTranslatef(static_cast<float>(w / 2.0), static_cast<float>(h / 2.0), position.z);
+    }
     glScalef(static_cast<float>(w / static_cast<double>(kPlaneWidth)),
              static_cast<float>(h / static_cast<double>(kPlaneHeight)), 1);
 }

@@ -9,7 +9,8 @@
 // The window itself is left as it is: asking for another size is the shell's
 // (ResizeAsker.h), and a window manager may refuse.
 struct View {
-    // Sizes in window pixels, as GLUT reports them. Ignores sizes below 1.
+    // Sizes in window pixels, as GLUT reports them. Ignores sizes below 1. Tells the
+    // pictures and letters the plane's pixels per logical unit (media/PixelScale.h).
     void reshape(int width, int height);
 
     // Only z takes part, as the modelview matrix's depth offset.

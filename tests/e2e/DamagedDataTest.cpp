@@ -43,7 +43,7 @@ const std::map<std::string, Damage> kDamage = {
 // The line of an 8000 by 8000 picture, which then loads at the largest side kept.
 std::string scaledDown(const std::string& picture) {
     return "Texture ./" + picture +
-           " is 8000x8000 pixels, more than 2048 a side: scaled down to 2048x2048";
+           " is 8000x8000 pixels, more than 4096 a side: scaled down to 4096x4096";
 }
 
 class DamagedDataRound : public LiveScreenRound {
@@ -57,6 +57,8 @@ protected:
             if (ext != ".png" && ext != ".jpg" && ext != ".ttf" && ext != ".mp3") continue;
             const std::string relative =
                 fs::relative(entry.path(), TATTLEWICK_DATA_DIR).generic_string();
+            // The larger pictures stay whole: a window of 800 by 600 draws none of them.
+            if (relative.rfind("img/2x/", 0) == 0 || relative.rfind("img/4x/", 0) == 0) continue;
             ASSERT_EQ(1u, kDamage.count(relative)) << relative << " has no damage chosen";
         }
         for (const auto& [relative, damage] : kDamage)

@@ -172,8 +172,8 @@ TEST_P(EveryDamagedPicture, SaysOneLineAndDrawsWhatItCan) {
             break;
         case Damage::Oversized:
             expected = "Texture " + std::string(path) +
-                       " is 8000x8000 pixels, more than 2048 a side: scaled down to "
-                       "2048x2048\nLoaded texture " +
+                       " is 8000x8000 pixels, more than 4096 a side: scaled down to "
+                       "4096x4096\nLoaded texture " +
                        std::string(path) + "\n";
             loads = true;
             break;
@@ -205,8 +205,8 @@ TEST_P(EveryDamagedPicture, SaysOneLineAndDrawsWhatItCan) {
         const RgbaImage shown = texels(static_cast<GLuint>(id));
         if (damage == Damage::Oversized) {
             // The flat red of the PNG, or the flat grey of the JPEG, at the largest side.
-            EXPECT_EQ(2048, shown.width);
-            EXPECT_EQ(2048, shown.height);
+            EXPECT_EQ(4096, shown.width);
+            EXPECT_EQ(4096, shown.height);
             const Rgb flat = jpeg ? Rgb{128, 128, 128} : Rgb{200, 40, 40};
             EXPECT_NEAR(flat.r, shown.pixels[0], 2);
             EXPECT_NEAR(flat.g, shown.pixels[1], 2);
@@ -252,11 +252,11 @@ TEST_F(DamagedPictureTest, APictureWithASideOverTheLimitIsScaledDownKeepingItsAs
         int width, height;
         int keptWidth, keptHeight;
     } cases[] = {
-        {2048, 2048, 2048, 2048},
-        {2560, 1280, 2048, 1024},
-        {1000, 3000, 683, 2048},
-        {3000, 3000, 2048, 2048},
-        {9000, 3, 2048, 1},
+        {4096, 4096, 4096, 4096},
+        {5120, 2560, 4096, 2048},
+        {2000, 6000, 1365, 4096},
+        {6000, 6000, 4096, 4096},
+        {9000, 3, 4096, 1},
         // One pixel over the most a picture may have: refused from its header.
         {8193, 8192, 0, 0},
     };
@@ -278,7 +278,7 @@ TEST_F(DamagedPictureTest, APictureWithASideOverTheLimitIsScaledDownKeepingItsAs
         std::string expected;
         if (c.width != c.keptWidth || c.height != c.keptHeight)
             expected = "Texture " + std::string(path) + " is " + size +
-                       " pixels, more than 2048 a side: scaled down to " +
+                       " pixels, more than 4096 a side: scaled down to " +
                        std::to_string(c.keptWidth) + "x" + std::to_string(c.keptHeight) + "\n";
         expected += "Loaded texture " + std::string(path) + "\n";
         EXPECT_EQ(expected, said.out);
@@ -318,10 +318,10 @@ TEST_F(DamagedPictureTest, APathThatIsNoFileIsSaidToBeNone) {
 // Scaling keeps every quarter where it was, and averages rather than picks: the texel
 // at a quarter's corner still holds that quarter's colour alone.
 TEST_F(DamagedPictureTest, AScaledPictureStaysUprightAndUnmixed) {
-    RgbaImage image{4096, 64, std::vector<std::uint8_t>(4096 * 64 * 4)};
+    RgbaImage image{8192, 64, std::vector<std::uint8_t>(8192 * 64 * 4)};
     for (int y = 0; y < 64; ++y)
-        for (int x = 0; x < 4096; ++x) {
-            const bool right = x >= 2048, bottom = y >= 32;
+        for (int x = 0; x < 8192; ++x) {
+            const bool right = x >= 4096, bottom = y >= 32;
             if (!bottom)
                 image.set(x, y, right ? 0 : 255, right ? 255 : 0, 0);
             else
@@ -335,7 +335,7 @@ TEST_F(DamagedPictureTest, AScaledPictureStaysUprightAndUnmixed) {
     sprite.blend = false;
     const Said said = capture([&] { sprite.setImage(path); });
     EXPECT_EQ("Texture " + std::string(path) +
-                  " is 4096x64 pixels, more than 2048 a side: scaled down to 2048x32\n"
+                  " is 8192x64 pixels, more than 4096 a side: scaled down to 4096x32\n"
                   "Loaded texture " +
                   path + "\n",
               said.out);
@@ -417,11 +417,11 @@ TEST_F(DamagedFontTest, TheFontInEveryDamageSaysOneLineAndDrawsWhatItCan) {
         // No glyph is kept larger than a few times the font's size, and the atlas stays
         // the size a good font's takes.
         for (int code = 0; code < Font::kGlyphCount; ++code) {
-            ASSERT_LE(font->cells[code].width, 256) << "code " << code;
-            ASSERT_LE(font->cells[code].rows, 256) << "code " << code;
+            ASSERT_LE(font->base.cells[code].width, 256) << "code " << code;
+            ASSERT_LE(font->base.cells[code].rows, 256) << "code " << code;
         }
         GLint width = 0, height = 0;
-        glBindTexture(GL_TEXTURE_2D, font->atlas);
+        glBindTexture(GL_TEXTURE_2D, font->base.texture);
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
         glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
         EXPECT_LE(width, 512);

@@ -7,12 +7,16 @@
 
 #include <GL/gl.h>
 
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "media/Font.h"
+#include "media/PixelScale.h"
 #include "media/TextSprite.h"
 #include "support/GlContext.h"
 #include "support/StdoutCapture.h"
@@ -48,7 +52,10 @@ protected:
         FT_Done_FreeType(library_);
     }
 
-    Reference reference(unsigned char code) {
+    // At `scale` times the game's size.
+    Reference reference(unsigned char code, float scale = 1) {
+        const FT_F26Dot6 points = static_cast<FT_F26Dot6>(std::lround(32 * 64 * scale));
+        FT_Set_Char_Size(face_, points, points, 96, 96);
         Reference r;
         EXPECT_EQ(FT_Load_Char(face_, code, FT_LOAD_RENDER), 0);
         const FT_Bitmap& b = face_->glyph->bitmap;
@@ -61,6 +68,9 @@ protected:
             for (int j = 0; j < r.width; ++j) r.coverage.push_back(b.buffer[i * b.pitch + j]);
         return r;
     }
+
+    // Every glyph of `atlas` as FreeType renders it at the atlas's scale.
+    void expectFreeTypesGlyphs(const GlyphAtlas& atlas);
 
     FT_Library library_ = nullptr;
     FT_Face face_ = nullptr;
@@ -77,17 +87,29 @@ TEST(FontSizeTest, RoundsTheRequestedSizeUpToAPowerOfTwo) {
         Font font(kFontPath, c.requested);
         const std::string text = out.finish();
         EXPECT_EQ(font.scaleDivisor, c.expected) << "requested " << c.requested;
-        EXPECT_TRUE(glIsTexture(font.atlas)) << "requested " << c.requested;
+        EXPECT_TRUE(glIsTexture(font.base.texture)) << "requested " << c.requested;
         EXPECT_EQ(text, "") << "requested " << c.requested;
     }
 }
 
+// The font's own atlas, and those for text drawn at other sizes: each FreeType's glyphs at
+// that size.
 TEST_F(FontTest, TheAtlasHoldsEachGlyphsCoverageWithAClearBorder) {
     StdoutCapture out;
     Font font(kFontPath, 32);
+    for (const float drawn : {1.0f, 2.0f, 0.5f, 2.9f}) {
+        SCOPED_TRACE("drawn at " + std::to_string(drawn));
+        const GlyphAtlas& atlas = font.atlasFor(drawn);
+        // The nearest of the steps an eighth of an octave apart.
+        EXPECT_NEAR(atlas.scale, drawn, drawn * 0.045f);
+        EXPECT_EQ(&atlas == &font.base, drawn == 1.0f);
+        expectFreeTypesGlyphs(atlas);
+    }
     EXPECT_EQ(out.finish(), "");
+}
 
-    const unsigned atlas = font.atlas;
+void FontTest::expectFreeTypesGlyphs(const GlyphAtlas& font) {
+    const unsigned atlas = font.texture;
     ASSERT_TRUE(glIsTexture(atlas));
     glBindTexture(GL_TEXTURE_2D, atlas);
     GLint texW = 0, texH = 0;
@@ -104,12 +126,14 @@ TEST_F(FontTest, TheAtlasHoldsEachGlyphsCoverageWithAClearBorder) {
 
     for (int code = 0; code < Font::kGlyphCount; ++code) {
         SCOPED_TRACE("code " + std::to_string(code));
-        const Reference ref = reference(static_cast<unsigned char>(code));
+        const Reference ref = reference(static_cast<unsigned char>(code), font.scale);
         const GlyphCell& cell = font.cells[code];
         if (ref.width == 0 || ref.rows == 0) {
             EXPECT_EQ(cell.width * cell.rows, 0);
             continue;
         }
+        EXPECT_EQ(cell.left, ref.left);
+        EXPECT_EQ(cell.top, ref.top);
         ASSERT_EQ(cell.width, ref.width);
         ASSERT_EQ(cell.rows, ref.rows);
         // The glyph, and one clear texel all round it: linear filtering at its edges reads
@@ -145,7 +169,7 @@ TEST_F(FontTest, TheAtlasIsLuminanceAlphaClampedToItsEdgeAndItsSizeIsKept) {
     EXPECT_EQ(alignment, 8);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 
-    glBindTexture(GL_TEXTURE_2D, font.atlas);
+    glBindTexture(GL_TEXTURE_2D, font.base.texture);
     GLint width = 0, height = 0, format = 0, wrapS = 0, wrapT = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &width);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &height);
@@ -153,8 +177,8 @@ TEST_F(FontTest, TheAtlasIsLuminanceAlphaClampedToItsEdgeAndItsSizeIsKept) {
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, &wrapS);
     glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, &wrapT);
     EXPECT_GT(width, 0);
-    EXPECT_EQ(font.atlasWidth, width);
-    EXPECT_EQ(font.atlasHeight, height);
+    EXPECT_EQ(font.base.width, width);
+    EXPECT_EQ(font.base.height, height);
     EXPECT_EQ(format, GL_LUMINANCE_ALPHA);
     // GL_CLAMP_TO_EDGE, which Windows' gl.h (GL 1.1) doesn't name.
     constexpr GLint kClampToEdge = 0x812F;
@@ -167,15 +191,15 @@ TEST_F(FontTest, EachGlyphSitsOnThePenAndMovesItByTheWholePixelAdvance) {
     Font font(kFontPath, 32);
     for (int code = 0; code < Font::kGlyphCount; ++code) {
         const Reference ref = reference(static_cast<unsigned char>(code));
-        const GlyphCell& cell = font.cells[code];
+        const GlyphCell& cell = font.base.cells[code];
         EXPECT_EQ(cell.advance, ref.advance) << "code " << code;
         if (cell.width == 0) continue;
         EXPECT_EQ(cell.left, ref.left) << "code " << code;
         EXPECT_EQ(cell.top, ref.top) << "code " << code;
     }
     // The space is an empty bitmap: no cell in the atlas, and still a pen advance.
-    EXPECT_EQ(font.cells[' '].width, 0);
-    EXPECT_GT(font.cells[' '].advance, 0);
+    EXPECT_EQ(font.base.cells[' '].width, 0);
+    EXPECT_GT(font.base.cells[' '].advance, 0);
 }
 
 TEST_F(FontTest, AMissingFileReportsOneLineAndDrawsNothing) {
@@ -183,7 +207,7 @@ TEST_F(FontTest, AMissingFileReportsOneLineAndDrawsNothing) {
     Font font("/nonexistent/comic.ttf", 32);
     EXPECT_EQ(out.finish(), "FT_New_Face failed loading font /nonexistent/comic.ttf\n");
     EXPECT_EQ(font.scaleDivisor, 32.0f);
-    EXPECT_EQ(font.atlasWidth * font.atlasHeight, 0);
+    EXPECT_EQ(font.base.width * font.base.height, 0);
 
     TextSprite text(&font);
     text.color[0] = text.color[1] = text.color[2] = 0;
@@ -196,6 +220,49 @@ TEST_F(FontTest, AMissingFileReportsOneLineAndDrawsNothing) {
     const auto grey = readPixel(0, 0);
     for (size_t p = 0; p < frame.size(); p += 4)
         ASSERT_EQ(frame[p], grey[0]) << "pixel " << p / 4 << " was drawn on";
+}
+
+// An atlas is made once for its size, and those of a pixel scale that has gone are
+// deleted as soon as one for the new scale is made.
+TEST_F(FontTest, OtherSizesAreMadeOnceAndThoseOfAnOldPixelScaleGo) {
+    const PixelScale before = pixelScale;
+    Font font(kFontPath, 32);
+    const GlyphAtlas& twice = font.atlasFor(2);
+    const unsigned twiceTexture = twice.texture;
+    EXPECT_EQ(&font.atlasFor(2.05f), &twice);
+    const unsigned halfTexture = font.atlasFor(0.5f).texture;
+    EXPECT_EQ(font.otherAtlasCount(), 2);
+
+    pixelScale.y = 3.6f;
+    const GlyphAtlas& large = font.atlasFor(7.2f);
+    EXPECT_EQ(font.otherAtlasCount(), 1);
+    EXPECT_TRUE(glIsTexture(large.texture));
+    EXPECT_FALSE(glIsTexture(twiceTexture));
+    EXPECT_FALSE(glIsTexture(halfTexture));
+    // The font's own size is always kept.
+    EXPECT_EQ(&font.atlasFor(1), &font.base);
+    EXPECT_TRUE(glIsTexture(font.base.texture));
+    pixelScale = before;
+}
+
+// The font file gone after the start: a new size says so once, and its text is drawn from
+// the nearest atlas there is.
+TEST_F(FontTest, AFontThatCantBeRenderedAtANewSizeKeepsItsLetters) {
+    const std::string copy = testing::TempDir() + "font-gone.ttf";
+    std::filesystem::copy_file(kFontPath, copy, std::filesystem::copy_options::overwrite_existing);
+    StdoutCapture out;
+    Font font(copy.c_str(), 32);
+    const GlyphAtlas& twice = font.atlasFor(2);
+    std::filesystem::remove(copy);
+    EXPECT_EQ(&font.atlasFor(3), &twice);
+    EXPECT_EQ(&font.atlasFor(3), &twice);
+    EXPECT_EQ(&font.atlasFor(0.25f), &font.base);
+    EXPECT_EQ(out.finish(), "Font " + copy +
+                                " can't be rendered at 132 pixels: its text keeps the letters it "
+                                "has\nFont " +
+                                copy +
+                                " can't be rendered at 11 pixels: its text keeps the letters it "
+                                "has\n");
 }
 
 }  // namespace

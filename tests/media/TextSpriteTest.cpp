@@ -1,8 +1,12 @@
 // Text sprites: how setText splits and cuts, that draw leaves GL as it found it, and
 // where the glyphs land on screen, drawn with the game's real font.
 #include <GL/gl.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -12,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "media/Font.h"
+#include "media/PixelScale.h"
 #include "media/TextSprite.h"
 #include "support/GlContext.h"
 
@@ -130,12 +135,12 @@ TEST_F(TextSpriteDrawTest, GlyphsSitOnBaselinesOneLineStepApartBelowThePosition)
 // baseline, then the pen on by `advance`. Units are glyph pixels, the pen at the origin.
 void drawLetterByLetter(const Font& font, const std::string& line) {
     GLint atlasWidth = 0, atlasHeight = 0;
-    glBindTexture(GL_TEXTURE_2D, font.atlas);
+    glBindTexture(GL_TEXTURE_2D, font.base.texture);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &atlasWidth);
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &atlasHeight);
     const float w = static_cast<float>(atlasWidth), h = static_cast<float>(atlasHeight);
     for (const unsigned char code : line) {
-        const GlyphCell& cell = font.cells[code];
+        const GlyphCell& cell = font.base.cells[code];
         glPushMatrix();
         glTranslatef(static_cast<float>(cell.left), static_cast<float>(cell.top - cell.rows), 0);
         glBegin(GL_QUADS);
@@ -154,8 +159,9 @@ void drawLetterByLetter(const Font& font, const std::string& line) {
     }
 }
 
-// The text is drawn in one batch from the font's atlas. It must put every letter where
-// the glyph's metrics put it, letter by letter, line by line.
+// The text is drawn in one batch from the atlas for its drawn size. It must cover what the
+// font's own glyphs placed by their metrics cover, letter by letter, line by line, give or
+// take the pixel that a letter put on whole pixels moves, and with as much ink.
 TEST_F(TextSpriteDrawTest, TheBatchPlacesEveryLetterWhereItsMetricsSay) {
     text_->x = -320;
     text_->y = 180;
@@ -185,20 +191,70 @@ TEST_F(TextSpriteDrawTest, TheBatchPlacesEveryLetterWhereItsMetricsSay) {
     text_->endDraw();
     const auto listed = readFrame();
 
-    ASSERT_FALSE(inkRows(listed, 0, 800).empty());
-    // The same pixels, give or take the last bit of a float: the letters move the matrix
-    // where the batch moves the vertices, and a rounding apart lands a few edge pixels a
-    // shade either way. Mesa's software renderer filters the edge-clamped atlas with
-    // coarser weights than it did a GL_CLAMP one, so more bytes cross a shade (about 130
-    // of some 26,000 inked here, against about 30), never by more than one.
-    int differing = 0, largest = 0;
-    for (size_t i = 0; i < listed.size(); ++i) {
-        const int difference = std::abs(batched[i] - listed[i]);
-        if (difference > 0) ++differing;
-        largest = std::max(largest, difference);
+    const auto box = [](const std::vector<unsigned char>& frame) {
+        // Left, right, bottom and top ink pixel, and the ink: the darkness summed.
+        std::array<int, 4> edges{800, -1, 600, -1};
+        long ink = 0;
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x) {
+                const int value = frame[4 * (y * 800 + x)];
+                if (value >= 120) continue;
+                ink += 128 - value;
+                edges[0] = std::min(edges[0], x);
+                edges[1] = std::max(edges[1], x);
+                edges[2] = std::min(edges[2], y);
+                edges[3] = std::max(edges[3], y);
+            }
+        return std::make_pair(edges, ink);
+    };
+    const auto [drawn, drawnInk] = box(batched);
+    const auto [placed, placedInk] = box(listed);
+    ASSERT_GT(placedInk, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(drawn[i], placed[i], 2) << "edge " << i;
+    EXPECT_NEAR(static_cast<double>(drawnInk) / placedInk, 1, 0.1);
+}
+
+// Text whose glyph pixel covers two window pixels draws from an atlas made at twice the
+// font's size, each texel on a whole window pixel wherever the sprite stands: the letter
+// on screen is FreeType's own at that size, not a stretched or shifted copy.
+TEST_F(TextSpriteDrawTest, TextDrawnLargerShowsFreeTypesOwnGlyphAtThatSize) {
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    ASSERT_EQ(FT_Init_FreeType(&library), 0);
+    ASSERT_EQ(FT_New_Face(library, kFontPath, 0, &face), 0);
+    FT_Set_Char_Size(face, 64 * 64, 64 * 64, 96, 96);
+    ASSERT_EQ(FT_Load_Char(face, 'H', FT_LOAD_RENDER), 0);
+    const FT_Bitmap& glyph = face->glyph->bitmap;
+    const int width = static_cast<int>(glyph.width), rows = static_cast<int>(glyph.rows);
+    const int grey = readPixel(0, 0)[0];
+
+    text_->scaleX = text_->scaleY = 64;
+    for (const float x : {-100.0f, -100.3f, -99.8f}) {
+        SCOPED_TRACE("at x " + std::to_string(x));
+        glClear(GL_COLOR_BUFFER_BIT);
+        text_->x = x;
+        text_->y = 100.6f;
+        text_->setText("H");
+        text_->draw();
+        const auto frame = readFrame();
+        // The glyph's place: where its bitmap matches the frame best, near the pen.
+        int best = 256;
+        for (int left = 280; left < 340 && best > 1; ++left)
+            for (int top = 300; top < 420 && best > 1; ++top) {
+                int worst = 0;
+                for (int i = 0; i < rows && worst <= best; ++i)
+                    for (int j = 0; j < width && worst <= best; ++j) {
+                        const int coverage = glyph.buffer[i * glyph.pitch + j];
+                        const int want = (grey * (255 - coverage) + 127) / 255;
+                        const int got = frame[4 * ((top - i) * 800 + left + j)];
+                        worst = std::max(worst, std::abs(got - want));
+                    }
+                best = std::min(best, worst);
+            }
+        EXPECT_LE(best, 1) << "no place shows the glyph texel for pixel";
     }
-    EXPECT_LE(differing, 256);
-    EXPECT_LE(largest, 1) << differing << " bytes differ";
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
 }
 
 TEST_F(TextSpriteDrawTest, BytesOutsideTheFontDrawNothingAndMoveNoPen) {

@@ -78,10 +78,10 @@ TEST_F(GlRemakeTest, TheSameFrameDrawsInTheNewContext) {
     switchToANewContext();
     // The new context knows nothing of the old one's objects.
     EXPECT_FALSE(glIsTexture(oldPicture));
-    EXPECT_FALSE(glIsTexture(font.atlas));
+    EXPECT_FALSE(glIsTexture(font.base.texture));
     EXPECT_TRUE(remakeGlObjects());
     EXPECT_TRUE(glIsTexture(picture.texture->id));
-    EXPECT_TRUE(glIsTexture(font.atlas));
+    EXPECT_TRUE(glIsTexture(font.base.texture));
     EXPECT_EQ(kPicture, picture.texture->path);
 
     const std::vector<unsigned char> after = drawFrame(picture, text);

@@ -96,11 +96,16 @@ TEST_F(ViewTest, PerspectiveIsTheVerticalFieldOfViewFrustum) {
 }
 
 TEST_F(ViewTest, OrthographicMatricesMapTheLogicalPlane) {
+    // A plane of at most 800 pixels across: its halves truncated and shifted 0.375 pixel;
+    // a larger one from its exact centre, which keeps texels on whole pixels.
+    activeView->reshape(640, 480);
+    EXPECT_FLOAT_EQ(320.375f, snapshot().modelview[12]);
+    EXPECT_FLOAT_EQ(240.375f, snapshot().modelview[13]);
     activeView->reshape(1001, 751);
     const GlSnapshot s = snapshot();
-    // Halves truncated before the 0.375 shift; then one logical unit is width / 800 pixels.
-    EXPECT_FLOAT_EQ(500.375f, s.modelview[12]);
-    EXPECT_FLOAT_EQ(375.375f, s.modelview[13]);
+    // One logical unit is width / 800 pixels.
+    EXPECT_FLOAT_EQ(500.5f, s.modelview[12]);
+    EXPECT_FLOAT_EQ(375.0f, s.modelview[13]);
     EXPECT_FLOAT_EQ(-50.0f, s.modelview[14]);
     EXPECT_FLOAT_EQ(static_cast<float>(1001 / 800.0), s.modelview[0]);
     EXPECT_FLOAT_EQ(static_cast<float>(750 / 600.0), s.modelview[5]);

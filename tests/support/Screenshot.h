@@ -25,9 +25,19 @@ public:
 
     // Writes the picture to `path` (PNG when it ends in .png).
     bool save(const std::string& path) const;
+    // A PNG or JPEG file as a screenshot; empty when it can't be read.
+    static Screenshot read(const std::string& path);
+
+    // The `width` by `height` pixels whose top left is (x, y); empty where that reaches
+    // past the picture.
+    Screenshot part(int x, int y, int width, int height) const;
 
 private:
     int width_ = 0;
     int height_ = 0;
     std::vector<unsigned char> rgb_;
 };
+
+// Peak signal-to-noise ratio of one picture against another of the same size, in dB over
+// all three channels; 100 for equal pictures, 0 for different sizes.
+double psnr(const Screenshot& a, const Screenshot& b);

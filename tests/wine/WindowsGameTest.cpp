@@ -1,6 +1,5 @@
 #include <X11/keysym.h>
 
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,21 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-// Peak signal-to-noise ratio of one picture against another of the same size, in dB over
-// all three channels; 100 for equal pictures, 0 for different sizes.
-double psnr(const Screenshot& a, const Screenshot& b) {
-    if (a.empty() || a.width() != b.width() || a.height() != b.height()) return 0;
-    double squares = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const Rgb p = a.pixel(x, y), q = b.pixel(x, y);
-            squares +=
-                (p.r - q.r) * (p.r - q.r) + (p.g - q.g) * (p.g - q.g) + (p.b - q.b) * (p.b - q.b);
-        }
-    const double mean = squares / (3.0 * a.width() * a.height());
-    return mean == 0 ? 100 : 10 * std::log10(255.0 * 255.0 / mean);
-}
 
 bool splashShowing(const Screenshot& s) { return !s.empty() && isLight(s.pixel(20, 100)); }
 

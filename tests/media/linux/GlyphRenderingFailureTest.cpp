@@ -42,7 +42,7 @@ TEST_F(GlyphRenderingFailureTest, GlyphsThatCantBeRenderedAreSaidAndLeftEmpty) {
                         " is damaged: 128 of its 128 characters can't be rendered, so text may "
                         "not show\n");
     for (int code = 0; code < Font::kGlyphCount; ++code)
-        EXPECT_EQ(font.cells[code].width * font.cells[code].rows, 0) << "code " << code;
+        EXPECT_EQ(font.base.cells[code].width * font.base.cells[code].rows, 0) << "code " << code;
 }
 
 }  // namespace
