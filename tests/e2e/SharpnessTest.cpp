@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "GameTest.h"
 #include "game/Layout.h"
 #include "support/ArtRendering.h"
+#include "support/DamagedData.h"
 #include "support/EnterLiveScreen.h"
 #include "support/InkEdges.h"
 #include "support/LiveScreenLooks.h"
@@ -203,6 +205,56 @@ TEST_F(SharpnessTest, TheLiveScreenAt4KIsSharpAndItsMemoryComesBackAfter) {
                 before, large, after);
     EXPECT_GT(large - before, 50 * 1024);
     EXPECT_LT(after - before, (large - before) / 4);
+}
+
+// The game's data without its larger pictures, or with a damaged 2x background: at twice
+// the plane's size it plays as it would at 800 by 600, and only the damaged file is said.
+TEST_F(GameTest, WithoutItsLargerPicturesOrWithOneDamagedTheGamePlays) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        bool withLarger;
+        const char* line;
+    } cases[] = {
+        {"only the 1x pictures", false, nullptr},
+        {"a damaged 2x background", true, "Couldn't load texture ./img/2x/bg.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DataFolder folder;
+        fs::copy(TATTLEWICK_DATA_DIR, folder.path(), fs::copy_options::recursive);
+        if (!c.withLarger) {
+            fs::remove_all(folder.path() + "/img/2x");
+            fs::remove_all(folder.path() + "/img/4x");
+        } else {
+            ASSERT_TRUE(writeDamaged(TATTLEWICK_DATA_DIR "/img/2x/bg.jpg",
+                                     folder.path() + "/img/2x/bg.jpg", Damage::Garbage));
+        }
+        GameProcess player;
+        player.screenWidth = 1600 + kScreenMargin;
+        player.screenHeight = 1200 + kScreenMargin;
+        ASSERT_TRUE(player.start(folder.path()));
+        ASSERT_TRUE(player.waitForWindow("Tattlewick"));
+        ASSERT_TRUE(enterLiveScreen(player));
+        player.resize(1600, 1200);
+        ASSERT_TRUE(player.waitForSize(1600, 1200));
+        const PlaneInWindow plane(1600, 1200);
+        EXPECT_TRUE(player.waitForScreen([&](const Screenshot& s) {
+            return boardShowing(plane.planeOf(s)) > 0.9;
+        })) << player.output();
+        EXPECT_TRUE(player.waitForScreen(
+            [&](const Screenshot& s) { return sheetShowing(plane.planeOf(s)) > 0.8; },
+            GameProcess::kPatience * 2))
+            << player.output();
+        const std::string output = player.output();
+        EXPECT_EQ(output.find("Couldn't"), c.line ? output.find(c.line) : std::string::npos)
+            << output;
+        if (c.line) {
+            EXPECT_EQ(player.countOutputLines(c.line), 1) << output;
+        }
+        player.key(XK_Escape);
+        EXPECT_EQ(player.waitForExit(), std::optional<int>(0));
+    }
 }
 
 }  // namespace
