@@ -19,6 +19,7 @@
 #include "media/PictureHeader.h"
 #include "media/Report.h"
 #include "media/Sprite.h"
+#include "media/TextureCache.h"
 
 namespace {
 
@@ -417,7 +418,8 @@ bool Texture::fit(float width, float height) {
     }
     // The next version toward the 1x where one is unavailable: a smaller larger one, or
     // a larger smaller one.
-    while (wanted != 0 && (unavailable & versionBit(wanted))) wanted += wanted > 0 ? -1 : 1;
+    while (wanted != 0 && ((unavailable | waiting) & versionBit(wanted)))
+        wanted += wanted > 0 ? -1 : 1;
     if (wanted == version) return false;
     if (wanted == 0) {
         dropVersion();
@@ -427,7 +429,12 @@ bool Texture::fit(float width, float height) {
     if (wanted > 0) {
         const std::string file = versionFile(path, wanted);
         std::error_code error;
-        if (std::filesystem::exists(file, error)) loaded = uploadFile(file.c_str(), 0, false);
+        if (std::filesystem::exists(file, error)) {
+            loaded = uploadFile(file.c_str(), 0, false);
+        } else if (fetchPicture && fetchPicture(file.c_str())) {
+            waiting |= versionBit(wanted);
+            return fit(width, height);
+        }
     } else {
         loaded = uploadFile(path, -wanted, false);
     }

@@ -42,14 +42,17 @@ struct Texture {
 
     // Makes `id` the version to draw at `width` by `height` window pixels: the smallest at
     // least that large each way, of those GL takes, else the largest. A larger version
-    // whose file is missing is skipped without a word; one that fails to load says so in
-    // one line, as any picture does, and is skipped too; neither is tried again. The
+    // whose file is missing is skipped without a word (or, where the platform fetches it,
+    // until it arrives); one that fails to load says so in one line, as any picture does,
+    // and is skipped too; neither is tried again. The
     // version drawn before is freed, unless it is the 1x. Needs a current GL context when
     // the version changes. Answers whether `id` changed; never for a picture that didn't
     // load.
     bool fit(float width, float height);
     // Draws the 1x again and frees any other version.
     void dropVersion();
+    // Versions whose file was being fetched are tried again at the next fit.
+    void stopWaiting() { waiting = 0; }
     // The bytes of texels this picture holds in GL: its 1x and any other version.
     std::int64_t bytes() const;
 
@@ -83,6 +86,8 @@ private:
     int largestVersion = 0;
     // Versions that failed to load or have no file, one bit each (versionBit).
     unsigned unavailable = 0;
+    // Versions whose file is being fetched (fetchPicture, TextureCache.h).
+    unsigned waiting = 0;
     bool baseOpaque = false;
     // Bytes of texels of the 1x and of the other version.
     std::int64_t baseBytes = 0;

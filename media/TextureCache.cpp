@@ -3,6 +3,7 @@
 #include "media/Texture.h"
 
 TextureCache textureCache;
+bool (*fetchPicture)(const char* file) = nullptr;
 
 Texture* getTexture(const char* path) {
     const auto key = reinterpret_cast<std::uintptr_t>(path);
@@ -40,4 +41,8 @@ std::int64_t pictureBytes() {
     std::int64_t sum = 0;
     for (const auto& entry : textureCache) sum += entry.second->bytes();
     return sum;
+}
+
+void picturesArrived() {
+    for (const auto& entry : textureCache) entry.second->stopWaiting();
 }

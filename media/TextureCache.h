@@ -23,6 +23,14 @@ Texture* getTexture(const char* path);
 void watchPictureUse();
 void dropUnseenVersions();
 
+// Where a larger version's file is not in the game's folder: a platform that can fetch it
+// (a browser, from the site the page came from) starts to, or goes on, and answers true
+// while it is on its way; false gives the version up. Null where nothing can be fetched
+// (a desktop). The platform calls picturesArrived when a fetch ends, either way.
+extern bool (*fetchPicture)(const char* file);
+// The pictures waiting for a fetched file try their versions again when next drawn.
+void picturesArrived();
+
 // The bytes of texels every picture of the cache holds in GL now (Texture::bytes).
 std::int64_t pictureBytes();
 
