@@ -3,6 +3,11 @@
 #include <GL/freeglut.h>
 #include <GL/glx.h>
 #include <X11/Xatom.h>
+#include <X11/Xresource.h>  // Required for: the resource database that holds Xft.dpi
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -67,6 +72,37 @@ PixelSize insideFrame(Display* display, Window window, PixelSize area) {
     return area;
 }
 
+// The dots per inch that a desktop scale of 1 stands for.
+constexpr double kUnscaledDpi = 96;
+
+// Xft.dpi of the X resources that `display` was opened with (the root window's
+// RESOURCE_MANAGER, as xrdb sets it), as a number; 0 where it is missing or is no number.
+double xftDpi(Display* display) {
+    const char* resources = XResourceManagerString(display);
+    if (!resources) return 0;
+    XrmInitialize();
+    XrmDatabase database = XrmGetStringDatabase(resources);
+    char* type = nullptr;
+    XrmValue value = {};
+    double dpi = 0;
+    if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr) {
+        // The value as written, less the blanks a resource file may leave after it.
+        const char* text = value.addr;
+        const char* end = text + std::strlen(text);
+        while (end > text && (end[-1] == ' ' || end[-1] == '\t')) --end;
+        // from_chars reads the same "1.5" whatever locale the process runs in.
+        const std::from_chars_result read = std::from_chars(text, end, dpi);
+        if (read.ec != std::errc() || read.ptr != end) dpi = 0;
+    }
+    XrmDestroyDatabase(database);
+    return dpi;
+}
+
+double scaleOf(Display* display) {
+    const double dpi = xftDpi(display);
+    return std::isfinite(dpi) && dpi > 0 ? dpi / kUnscaledDpi : 1;
+}
+
 }  // namespace
 
 PixelSize desktopWorkArea() {
@@ -100,4 +136,12 @@ bool windowSizeHeld() {
 
 void toggleFullscreen() { glutFullScreenToggle(); }
 
-double desktopScale() { return 1; }
+// A scale far beyond any screen's (Xft.dpi: 1e9) is left for firstWindowSize to bound.
+double desktopScale() {
+    if (Display* display = glXGetCurrentDisplay()) return scaleOf(display);
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return 1;
+    const double scale = scaleOf(display);
+    XCloseDisplay(display);
+    return scale;
+}

@@ -138,17 +138,33 @@ mergeInto(LibraryManager.library, {
     });
   },
 
-  tattlewickFitTheCanvas__deps: ['$callUserCallback'],
+  // The canvas's backing store for a CSS box of `box`: the box in the display's pixels
+  // (times devicePixelRatio), shrunk, its shape kept, to what every browser draws a canvas
+  // at: at most 4096 pixels a side and 16.7 million in all (phones' browsers refuse a
+  // larger one, or draw nothing on it). The canvas is sized, the game's first window
+  // chosen and the pointer's and fingers' places mapped (canvas.width over the box's
+  // width) by these numbers alone.
+  $tattlewickBackingStore: function(box) {
+    var ratio = window.devicePixelRatio || 1;
+    var width = box.width * ratio;
+    var height = box.height * ratio;
+    var shrink = Math.min(1, 4096 / width, 4096 / height, Math.sqrt(16.7e6 / (width * height)));
+    // Rounded down when shrunk, so that the bounds hold.
+    var whole = shrink < 1 ? Math.floor : Math.round;
+    return {
+      width: Math.max(1, whole(width * shrink)),
+      height: Math.max(1, whole(height * shrink)),
+    };
+  },
+
+  tattlewickFitTheCanvas__deps: ['$callUserCallback', '$tattlewickBackingStore'],
   tattlewickFitTheCanvas: function(resized) {
     var canvas = Module['canvas'];
     var fit = function() {
-      var box = canvas.getBoundingClientRect();
-      var ratio = window.devicePixelRatio || 1;
-      var width = Math.max(1, Math.round(box.width * ratio));
-      var height = Math.max(1, Math.round(box.height * ratio));
-      if (canvas.width == width && canvas.height == height) return false;
-      canvas.width = width;
-      canvas.height = height;
+      var size = tattlewickBackingStore(canvas.getBoundingClientRect());
+      if (canvas.width == size.width && canvas.height == size.height) return false;
+      canvas.width = size.width;
+      canvas.height = size.height;
       return true;
     };
     fit();
@@ -166,14 +182,14 @@ mergeInto(LibraryManager.library, {
     document.addEventListener('fullscreenchange', refit);
   },
 
+  tattlewickCanvasWidth__deps: ['$tattlewickBackingStore'],
   tattlewickCanvasWidth: function() {
-    var ratio = window.devicePixelRatio || 1;
-    return Math.max(1, Math.round(Module['canvas'].getBoundingClientRect().width * ratio));
+    return tattlewickBackingStore(Module['canvas'].getBoundingClientRect()).width;
   },
 
+  tattlewickCanvasHeight__deps: ['$tattlewickBackingStore'],
   tattlewickCanvasHeight: function() {
-    var ratio = window.devicePixelRatio || 1;
-    return Math.max(1, Math.round(Module['canvas'].getBoundingClientRect().height * ratio));
+    return tattlewickBackingStore(Module['canvas'].getBoundingClientRect()).height;
   },
 
   // The events a browser counts as the player's activation of the page, which alone may

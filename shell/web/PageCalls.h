@@ -17,10 +17,11 @@ void tattlewickFollowThePointer();
 // nothing. To be called once GLUT has its window.
 void tattlewickFollowTheFinger();
 // Sizes the canvas's pixels to the space the page gives it (its CSS box times the
-// display's pixel ratio), now and whenever the page's size changes; `resized` gets the
-// new size in pixels each time it changes.
+// display's pixel ratio, shrunk to at most 4096 a side and 16.7 million in all, the
+// largest canvas every browser draws), now and whenever the page's size changes;
+// `resized` gets the new size in pixels each time it changes.
 void tattlewickFitTheCanvas(void (*resized)(int width, int height));
-// The canvas's CSS box in pixels of the display, for the window's first size.
+// That size of the canvas's pixels, for the window's first size.
 int tattlewickCanvasWidth();
 int tattlewickCanvasHeight();
 // Calls `then` once, in the handler of the player's first click, lifted finger or key: a

@@ -49,6 +49,9 @@ TEST(WindowSizing, TheFirstWindowFollowsTheDesktopsScale) {
         {0, {1920, 1050}, {800, 600}},
         {-2, {1920, 1050}, {800, 600}},
         {std::nan(""), {1920, 1050}, {800, 600}},
+        // One far beyond any screen's (Xft.dpi: 1e9) is bounded at 8, a window of 6400.
+        {1e9 / 96, {8000, 6000}, {6400, 4800}},
+        {HUGE_VAL, {8000, 6000}, {6400, 4800}},
         // Below 1, never below the smallest window.
         {0.1, {1920, 1050}, {160, 120}},
     };

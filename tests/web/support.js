@@ -66,6 +66,21 @@ export function panelRow(columnX, row) {
   return { x: columnX + 50, y: layout.firstRowY - layout.rowStep * row - layout.rowSize };
 }
 
+// Pixels of the picked colour (blue text) in a panel row's words, on the 800 by 600 plane.
+function pickedInk(shot, columnX, row) {
+  const top = 300 - (layout.firstRowY - layout.rowStep * row);
+  let blue = 0;
+  for (let y = top + 5; y < top + 40; ++y) {
+    for (let x = 400 + columnX; x < 400 + columnX + 120; ++x) {
+      const c = pixel(shot, x, y);
+      if (c.b > 150 && c.r < 100 && c.g < 100) ++blue;
+    }
+  }
+  return blue;
+}
+// Whether the panel's row `row` of the column at columnX shows as picked.
+export const picked = (shot, columnX, row) => pickedInk(shot, columnX, row) > 20;
+
 // --- The site ---------------------------------------------------------------------------
 
 const types = {
@@ -503,15 +518,16 @@ class Game {
 
   // Clicks through the title and the instructions, as a player does, and waits for the
   // live screen's first frame: its chalkboard, and the guess button. With touch, taps
-  // instead, and reads the plane's picture (planeScreen) in a window of any shape.
-  async enterLiveScreen({ touch = false } = {}) {
+  // instead. With anyShape (touch's default), reads the plane's picture (planeScreen) in
+  // a window of any shape.
+  async enterLiveScreen({ touch = false, anyShape = touch } = {}) {
     const press = (point) => (touch ? this.tap(point) : this.click(point));
     await this.waitForLine(loadedSplash);
     await press({ x: 0, y: 0 });
     await this.waitForLine(loadedInstructions);
     await press({ x: 0, y: 0 });
     const live = (s) => boardShowing(s) > 0.9 && guessButtonShowing(s) > 0.4;
-    if (touch) await this.waitForPlane(live, 'the live screen');
+    if (anyShape) await this.waitForPlane(live, 'the live screen');
     else await this.waitForScreen(live, 'the live screen');
   }
 

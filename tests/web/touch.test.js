@@ -13,7 +13,7 @@ import {
   newGame,
   panelRow,
   panelShowing,
-  pixel,
+  picked,
   planeBox,
   playAgainShowing,
   sheetShowing,
@@ -22,20 +22,6 @@ import {
 
 // The music's quietest stretches stay well above this; silence is 0.
 const audible = 0.005;
-
-// Pixels of the picked colour (blue text) in a panel row's words, on the 800 by 600 plane.
-function pickedInk(shot, columnX, row) {
-  const top = 300 - (layout.firstRowY - layout.rowStep * row);
-  let blue = 0;
-  for (let y = top + 5; y < top + 40; ++y) {
-    for (let x = 400 + columnX; x < 400 + columnX + 120; ++x) {
-      const c = pixel(shot, x, y);
-      if (c.b > 150 && c.r < 100 && c.g < 100) ++blue;
-    }
-  }
-  return blue;
-}
-const picked = (shot, columnX, row) => pickedInk(shot, columnX, row) > 20;
 
 // Each moment the page made or resumed its sound, in an event a finger's touch down is:
 // too early, as a real phone gives no activation before the finger lifts.
