@@ -4,7 +4,10 @@
 #                         the notice when the game has ended; it names the build's files
 #                         by the build's hash (cmake/WebSiteHash.cmake)
 #   tattlewick.js/.wasm   the game, as Emscripten builds it
-#   tattlewick.data       the data tree (data/), which the page downloads before main
+#   tattlewick.data       the data tree (data/) but for its larger pictures, which the
+#                         page downloads before main
+#   img/2x/, img/4x/      the larger pictures, which the game fetches when a screen
+#                         draws one larger than its 1x, after the first frame
 #   manifest.webmanifest  name, colours and icons, so the page installs as an app
 #   service-worker.js     keeps every file above, so the page plays offline, in a cache
 #                         named by the same hash, so an update arrives at the next load
@@ -20,6 +23,9 @@ target_link_options(tattlewick PRIVATE
   # In one piece: CMake drops an option that came before, and so a second --js-library.
   "SHELL:--js-library ${WEB_CONTEXT_JS_LIBRARY}"
   --preload-file ${CMAKE_SOURCE_DIR}/data@/
+  # The larger pictures stay out of the first download; the game fetches them.
+  "SHELL:--exclude-file */img/[0-9]x"
+  "SHELL:--exclude-file */img/[0-9]x/*"
   # The C runtime's exit runs the static objects' destructors (the sound device closes)
   # and has the page say that the game has ended.
   -sEXIT_RUNTIME=1
@@ -30,6 +36,13 @@ set_property(TARGET tattlewick APPEND PROPERTY LINK_DEPENDS ${WEB_CONTEXT_JS_LIB
 # A change in the data tree packs it again.
 file(GLOB_RECURSE WEB_DATA CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*)
 set_property(TARGET tattlewick APPEND PROPERTY LINK_DEPENDS ${WEB_DATA})
+
+# The larger pictures beside the game, as the game's data folder has them.
+file(GLOB WEB_LARGER_PICTURES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/data
+  ${CMAKE_SOURCE_DIR}/data/img/[0-9]x/*)
+foreach(file ${WEB_LARGER_PICTURES})
+  configure_file(${CMAKE_SOURCE_DIR}/data/${file} ${CMAKE_BINARY_DIR}/${file} COPYONLY)
+endforeach()
 
 configure_file(${WEB_PAGE}/manifest.webmanifest.in ${CMAKE_BINARY_DIR}/manifest.webmanifest @ONLY)
 set(WEB_ICONS icon-32.png icon-192.png icon-512.png icon-maskable-192.png icon-maskable-512.png)

@@ -1,6 +1,7 @@
 # Names a build of the browser's site by its files' contents, and writes the two files
-# that carry the name: the page (tattlewick.js?v=NAME, and the same on the .wasm and .data
-# through Module.locateFile) and the service worker (its cache, and the files it keeps).
+# that carry the name: the page (tattlewick.js?v=NAME, and the same on the .wasm, the .data
+# and the larger pictures through Module.locateFile) and the service worker (its cache,
+# and the files it keeps).
 # cmake/WebPage.cmake runs it after every link of the game; tests/web/update.test.js runs
 # it on a site whose data it changed, as a rebuild would:
 #   cmake -DSITE=<site folder> -DPAGE=<dist/web> -P cmake/WebSiteHash.cmake
@@ -47,6 +48,16 @@ foreach(file tattlewick.js tattlewick.wasm tattlewick.data manifest.webmanifest 
     set(${kind}_SHA256 "${sha256}")
   endif()
 endforeach()
+# The larger pictures, which the worker keeps as the game fetches them, each checked
+# against its SHA-256 as the game's files are.
+file(GLOB pictures RELATIVE "${SITE}" "${SITE}/img/[0-9]x/*")
+list(SORT pictures)
+set(picture_entries "")
+foreach(file ${pictures})
+  file(SHA256 "${SITE}/${file}" sha256)
+  string(APPEND listing "${sha256}  ${file}\n")
+  string(APPEND picture_entries "  '${file}': '${sha256}',\n")
+endforeach()
 foreach(file index.html service-worker.js.in)
   file(SHA256 "${PAGE}/${file}" sha256)
   string(APPEND listing "${sha256}  template/${file}\n")
@@ -75,5 +86,6 @@ string(REPLACE "@SITE_HASH@" "${site_hash}" worker "${worker}")
 foreach(kind JS WASM DATA)
   string(REPLACE "@${kind}_SHA256@" "${${kind}_SHA256}" worker "${worker}")
 endforeach()
+string(REPLACE "@LARGER_PICTURES@\n" "${picture_entries}" worker "${worker}")
 write_if_changed("${SITE}/service-worker.js" "${worker}")
 message(STATUS "The site's build is ${site_hash}")

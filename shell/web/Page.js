@@ -254,6 +254,35 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // The larger pictures are files of the site beside the game, under the build's name as
+  // every file of the game is (Module.locateFile); each is fetched once, after the frame
+  // that asked for it, and written where the game's data lies.
+  tattlewickFetchPicture__deps: ['$callUserCallback', '$FS', '$PATH'],
+  tattlewickFetchPicture: function(file, ended) {
+    var path = UTF8ToString(file);
+    var fetches = Module['tattlewickPictureFetches'] || (Module['tattlewickPictureFetches'] = {});
+    if (path in fetches) return fetches[path] == 'fetching' ? 1 : 0;
+    fetches[path] = 'fetching';
+    var name = PATH.normalize(path);
+    var url = Module['locateFile'] ? Module['locateFile'](name, '') : name;
+    setTimeout(function() {
+      fetch(url).then(function(response) {
+        if (!response.ok) throw new Error(url + ': HTTP ' + response.status);
+        return response.arrayBuffer();
+      }).then(function(bytes) {
+        var at = PATH.join2(FS.cwd(), name);
+        FS.mkdirTree(PATH.dirname(at));
+        FS.writeFile(at, new Uint8Array(bytes));
+        fetches[path] = 'arrived';
+      }).catch(function() {
+        fetches[path] = 'failed';
+      }).then(function() {
+        callUserCallback(function() { {{{ makeDynCall('v', 'ended') }}}(); });
+      });
+    }, 0);
+    return 1;
+  },
+
   tattlewickMarkTheFirstFrame: function() {
     if (typeof performance != 'undefined' && performance.mark) {
       performance.mark('tattlewick-first-frame');

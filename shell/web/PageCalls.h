@@ -31,6 +31,10 @@ void tattlewickAtTheFirstGesture(void (*then)());
 // Calls `leaving` when the page is being closed or left for good; not when the browser
 // keeps it frozen in its back/forward cache, from where it plays on.
 void tattlewickAtPageHide(void (*leaving)());
+// Fetches `file` (a path of the game's data, such as ./img/2x/bg.jpg) from the site into
+// the game's folder, if it isn't fetching it or hasn't already: 1 while it is on its way,
+// 0 once it failed. Calls `ended` when the fetch ends, either way, in a later turn.
+int tattlewickFetchPicture(const char* file, void (*ended)());
 // Marks the moment the first frame is drawn on the page's performance timeline, as
 // "tattlewick-first-frame", for the browser's tools and the web bench to read.
 void tattlewickMarkTheFirstFrame();

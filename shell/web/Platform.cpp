@@ -2,7 +2,9 @@
 
 #include <GL/glut.h>
 
+#include "media/TextureCache.h"
 #include "shell/Callbacks.h"
+#include "shell/Redraw.h"
 #include "shell/SignalExit.h"
 #include "shell/web/ContextLoss.h"
 #include "shell/web/PageCalls.h"
@@ -16,7 +18,20 @@ void prepareProcess() {
     tattlewickKeepTheBrowsersKeys();
 }
 
+namespace {
+
+// A larger picture fetched, or given up: the screen draws again with what there is now.
+void pictureFetched() {
+    picturesArrived();
+    requestRedraw();
+}
+
+bool fetchFromTheSite(const char* file) { return tattlewickFetchPicture(file, pictureFetched); }
+
+}  // namespace
+
 void prepareWindow() {
+    fetchPicture = fetchFromTheSite;
     tattlewickFollowThePointer();
     tattlewickFollowTheFinger();
     tattlewickFitTheCanvas(onReshape);

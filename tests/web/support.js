@@ -91,6 +91,7 @@ const types = {
   '.webmanifest': 'application/manifest+json',
   '.json': 'application/json',
   '.png': 'image/png',
+  '.jpg': 'image/jpeg',
 };
 
 // Serves the folder `root` on 127.0.0.1 on a free port, with the types a web server gives
