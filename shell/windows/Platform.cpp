@@ -53,13 +53,28 @@ void workBesideTheProgram() {
         report("Can't work in the game's folder; its data may not be found");
 }
 
-// GLUT's window procedure, which the game's passes every message on to.
+// GLUT's window procedure, which the game's passes every other message on to.
 WNDPROC glutWindowProcedure = nullptr;
 
-// At log-off or shut-down Windows ends a windowed program after this message, without
-// the exit that closes the sound device: the game ends itself first, as for SIGTERM.
-LRESULT CALLBACK endWithTheSession(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+// Moved to a monitor of another scale, the window is handed the rectangle, frame and
+// all in screen pixels, that keeps it the size it looked on the old one; GLUT's
+// procedure would leave it as it was. The reshape that follows keeps the plane's 4:3
+// shape, as after any other new size.
+void takeSuggestedRectangle(HWND window, const RECT& suggested) {
+    SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// The two messages the game answers itself, in front of GLUT:
+//  - at log-off or shut-down Windows ends a windowed program after WM_ENDSESSION, without
+//    the exit that closes the sound device: the game ends itself first, as for SIGTERM;
+//  - WM_DPICHANGED, when the window has moved to a monitor of another scale.
+LRESULT CALLBACK gameWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ENDSESSION && wParam) SignalExit::endBy(SIGTERM);
+    if (message == WM_DPICHANGED && lParam) {
+        takeSuggestedRectangle(window, *reinterpret_cast<const RECT*>(lParam));
+        return 0;
+    }
     return CallWindowProcW(glutWindowProcedure, window, message, wParam, lParam);
 }
 
@@ -80,5 +95,5 @@ void prepareWindow() {
     const HWND window = gameWindow();
     if (!window) return;
     glutWindowProcedure = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&endWithTheSession)));
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&gameWindowProcedure)));
 }

@@ -5,18 +5,14 @@
 #include <filesystem>
 #include <system_error>
 
-namespace {
-
 std::string winePrefix() { return TATTLEWICK_BUILD_DIR "/wine-prefix"; }
-
-}  // namespace
 
 std::string windowsGame() {
     const char* exe = std::getenv("TATTLEWICK_WINDOWS_GAME");
     return exe ? exe : "";
 }
 
-bool startUnderWine(GameProcess& game, const std::string& folder) {
+bool startUnderWine(GameProcess& game, const std::string& folder, const std::string& prefix) {
     namespace fs = std::filesystem;
     const fs::path exe = windowsGame();
     fs::path run = exe;
@@ -28,7 +24,7 @@ bool startUnderWine(GameProcess& game, const std::string& folder) {
             return false;
         }
     }
-    game.arguments = {winePrefix(), run.string()};
+    game.arguments = {prefix, run.string()};
     game.hostPathPrefix = "Z:";
     return game.start(run.parent_path().string(), TATTLEWICK_ON_WINE);
 }
@@ -41,15 +37,14 @@ std::string pathAsTheGameSeesIt(const std::string& path) {
     return windows;
 }
 
-int runUnderWine(const std::string& arguments) {
-    const std::string command = "DISPLAY= '" TATTLEWICK_ON_WINE "' '" + winePrefix() + "' " +
-                                arguments + " >/dev/null 2>&1 && WINEPREFIX='" + winePrefix() +
-                                "' wineserver -w";
+int runUnderWine(const std::string& arguments, const std::string& prefix) {
+    const std::string command = "DISPLAY= '" TATTLEWICK_ON_WINE "' '" + prefix + "' " + arguments +
+                                " >/dev/null 2>&1 && WINEPREFIX='" + prefix + "' wineserver -w";
     return std::system(command.c_str());
 }
 
-void endWine() {
-    const std::string command = "WINEPREFIX='" + winePrefix() + "' wineserver -k 2>/dev/null";
+void endWine(const std::string& prefix) {
+    const std::string command = "WINEPREFIX='" + prefix + "' wineserver -k 2>/dev/null";
     if (std::system(command.c_str()) != 0) {
         // No wineserver was running: nothing to end.
     }

@@ -13,19 +13,24 @@
 // The exe from TATTLEWICK_WINDOWS_GAME; empty when the tests run the Linux game.
 std::string windowsGame();
 
+// The tests' Wine prefix, in the build folder.
+std::string winePrefix();
+
 // Starts the Windows game in `game` as GameProcess::start would start the Linux one in
-// `folder`. The exe reads its data beside itself: for the shipped data folder that is
-// the zip's folder; another folder gets a copy of the exe, as a player would keep it.
-bool startUnderWine(GameProcess& game, const std::string& folder);
+// `folder`, in the Wine prefix `prefix`. The exe reads its data beside itself: for the
+// shipped data folder that is the zip's folder; another folder gets a copy of the exe,
+// as a player would keep it.
+bool startUnderWine(GameProcess& game, const std::string& folder,
+                    const std::string& prefix = winePrefix());
 
 // `path` on this machine as the game under test names it: as it is for the Linux game;
 // on drive Z:, with backslashes, for the Windows one.
 std::string pathAsTheGameSeesIt(const std::string& path);
 
 // Runs a Windows program with its arguments (a shell command's words, quoted as needed)
-// under Wine in the tests' prefix, with no display, and waits until every Wine process
-// it started has ended. Answers std::system's status.
-int runUnderWine(const std::string& arguments);
+// under Wine in `prefix`, with no display, and waits until every Wine process it started
+// has ended. Answers std::system's status.
+int runUnderWine(const std::string& arguments, const std::string& prefix = winePrefix());
 
-// Ends every Wine process of the tests' prefix.
-void endWine();
+// Ends every Wine process of `prefix`.
+void endWine(const std::string& prefix = winePrefix());
