@@ -91,7 +91,7 @@ describe('the larger pictures', () => {
   });
 
   it('are not in the first download', () => {
-    const { files } = packageList(readFileSync(path.join(site, 'tattlewick.js'), 'utf8'));
+    const { files } = packageList(readFileSync(path.join(site, 'tattlewick.js'), 'utf8')).list;
     assert.ok(files.some((f) => f.filename === '/img/splash.jpg'), 'no 1x pictures packed');
     const packed = files.filter((f) => larger.test(f.filename)).map((f) => f.filename);
     assert.deepEqual(packed, []);
