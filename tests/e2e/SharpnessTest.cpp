@@ -101,15 +101,22 @@ protected:
     }
 };
 
-TEST_F(SharpnessTest, TheTitleAt4KIsDrawnFromItsLargestPicture) {
+TEST_F(SharpnessTest, TheTitleIsDrawnFromThePictureMadeForItsSize) {
     ASSERT_FALSE(HasFatalFailure());
     const double small = titleScore(800, 600);
     resizeTo(kPlaneWidth, kPlaneHeight);
     ASSERT_FALSE(HasFatalFailure());
     const double large = titleScore(kPlaneWidth, kPlaneHeight);
-    std::printf("title PSNR: %.1f dB at 800x600, %.1f dB at 2880x2160\n", small, large);
+    // A window smaller than the plane draws a copy halved from the 1x, as sharp as the 1x
+    // at its own size, not the 1x squeezed 2.6 times, which shimmers.
+    resizeTo(400, 300);
+    ASSERT_FALSE(HasFatalFailure());
+    const double smaller = titleScore(400, 300);
+    std::printf("title PSNR: %.1f dB at 800x600, %.1f dB at 2880x2160, %.1f dB at 400x300\n",
+                small, large, smaller);
     EXPECT_GE(large, 34);
     EXPECT_GE(small, 25.5);
+    EXPECT_GE(smaller, 25.5);
 }
 
 // On the live screen at 4K the sheet's letters, the guess button and a panel row are as

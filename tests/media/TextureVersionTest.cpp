@@ -3,11 +3,11 @@
 // one does.
 #include <GL/gl.h>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -59,8 +59,8 @@ protected:
         char pattern[] = "/tmp/tattlewick-versions-XXXXXX";
         folder_ = mkdtemp(pattern);
         removeAtExit(folder_);
-        mkdir((folder_ + "/2x").c_str(), 0700);
-        mkdir((folder_ + "/4x").c_str(), 0700);
+        std::filesystem::create_directory(folder_ + "/2x");
+        std::filesystem::create_directory(folder_ + "/4x");
         path_ = folder_ + "/picture.png";
         ASSERT_TRUE(writePng(path_, flat(64, 32, 255, 0, 0)));
         ASSERT_TRUE(writePng(folder_ + "/2x/picture.png", flat(128, 64, 0, 255, 0)));
