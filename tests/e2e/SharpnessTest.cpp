@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -67,6 +68,12 @@ protected:
     void SetUp() override {
         game.screenWidth = kPlaneWidth + kScreenMargin;
         game.screenHeight = kPlaneHeight + kScreenMargin;
+        // Under the address sanitizer, freed memory goes back to the system at once, as it
+        // does without it, rather than waiting in quarantine: the test reads the memory.
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        game.extraEnvironment.push_back("ASAN_OPTIONS=" + std::string(sanitizer ? sanitizer : "") +
+                                        (sanitizer && *sanitizer ? ":" : "") +
+                                        "quarantine_size_mb=0");
         launch(TATTLEWICK_DATA_DIR);
     }
 
@@ -112,8 +119,8 @@ TEST_F(SharpnessTest, TheTitleIsDrawnFromThePictureMadeForItsSize) {
     resizeTo(400, 300);
     ASSERT_FALSE(HasFatalFailure());
     const double smaller = titleScore(400, 300);
-    std::printf("title PSNR: %.1f dB at 800x600, %.1f dB at 2880x2160, %.1f dB at 400x300\n",
-                small, large, smaller);
+    std::printf("title PSNR: %.1f dB at 800x600, %.1f dB at 2880x2160, %.1f dB at 400x300\n", small,
+                large, smaller);
     EXPECT_GE(large, 34);
     EXPECT_GE(small, 25.5);
     EXPECT_GE(smaller, 23.2);
@@ -183,9 +190,18 @@ TEST_F(SharpnessTest, TheLiveScreenAt4KIsSharpAndItsMemoryComesBackAfter) {
     game.moveMouse(plane.at(0, -290));
     const WindowPoint rowTop = plane.at(kLikerColumnX, kFirstRowY);
     const WindowPoint rowBottom = plane.at(kLikerColumnX + kRowHitRight, kFirstRowY - kRowStep);
+    // The panel in, and still: two frames alike in the row's place.
+    const auto rowOf = [&](const Screenshot& s) {
+        return s.part(rowTop.x, rowTop.y, rowBottom.x - rowTop.x, rowBottom.y - rowTop.y);
+    };
+    last = Screenshot();
     ASSERT_TRUE(game.waitForScreen(
         [&](const Screenshot& s) {
-            return inkEdgesOf(s, rowTop.x, rowTop.y, rowBottom.x, rowBottom.y).ink > 500;
+            const bool still =
+                inkEdgesOf(s, rowTop.x, rowTop.y, rowBottom.x, rowBottom.y).ink > 500 &&
+                psnr(rowOf(s), rowOf(last)) == 100;
+            last = s;
+            return still;
         },
         GameProcess::kPatience, &shot));
     const InkEdges row = inkEdgesOf(shot, rowTop.x, rowTop.y, rowBottom.x, rowBottom.y);
