@@ -671,7 +671,8 @@ function printHeader(runs, version) {
   console.log(`Machine: ${os.cpus().length} cores, ${cpu}; load average ` +
     fs.readFileSync('/proc/loadavg', 'utf8').trim());
   console.log(`Chromium ${version}, headless, WebGL on SwiftShader, a fresh profile each run, ` +
-    'an 800x600 page;\nthen an emulated phone in a fresh context of the same browser.');
+    'an 800x600 page;\nthen, in fresh contexts of the same browser, that page at a pixel ratio ' +
+    'of 2 and an\nemulated phone.');
   console.log(
     `How to read: each figure is the median of ${runs} interleaved runs of the game and of the\n` +
     'baseline, the cheapest page doing the same job (the splash drawn by a GLUT program of the\n' +
