@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prints the browser's figures (`make bench-web`): the site that `make web` built, in
-# headless Chromium, on an 800x600 page and on an emulated phone, beside the splash page,
+# headless Chromium, on an 800x600 page, on the same page at 2 device pixels to the CSS
+# pixel (the larger pictures it fetches) and on an emulated phone, beside the splash page,
 # the cheapest page doing the game's first job (see tests/bench/web/WebBench.mjs for how
 # to read them). The splash page is built here,
 # when its sources are newer, with the game's emcc, its link flags and its libjpeg, into

@@ -1,7 +1,7 @@
 // make bench: what the game costs a player's machine, beside what the cheapest program
 // doing the same job costs, measured in the same run.
 //
-// Run:   make bench                       (5 runs, about 35 s each once built)
+// Run:   make bench                       (5 runs, about 50 s each once built)
 //        make bench RUNS=9                (more runs, steadier medians)
 //        scripts/run-bench.sh build 9     (the same, without building first)
 // Nothing here passes or fails and the exit code is 0: the machine may be slow or busy.
@@ -34,6 +34,13 @@
 //     over a window of a few seconds on each screen.
 //   - memory: RssAnon (anonymous resident memory) on the live screen, and VmHWM (the
 //     peak resident set), from /proc/PID/status.
+//   - texture memory: the probe's sum of the texels handed to glTexImage2D (width by
+//     height by the bytes of the internal format) less the textures glDeleteTextures
+//     deleted, on the title and the live screen at 800 by 600, and on the live screen
+//     at 2880 by 2160 (see below); counted from the GL calls, not asked of the game.
+//   - picture files opened before the first frame: the .png and .jpg files the probe
+//     saw opened (fopen) up to the first swap, and of them those of the 2x and 4x sets;
+//     the first frame is at 800 by 600, which draws the 1x pictures alone.
 //   - shared libraries: the lines `ldd` prints for each binary.
 //
 // The live screen shows its sheet standing and sliding by turns: in each nine-second turn
@@ -51,6 +58,19 @@
 // heap allocations, per frame on the moving screen and per second on still ones (a still
 // screen that draws no frame has no per-frame figure; the baseline's still screens draw
 // none).
+//
+// The switch from 1x to 4x: each run also starts each program once more on an X screen
+// larger than a 4K monitor's fullscreen plane, 2880 by 2160, brings it to its live screen
+// at 800 by 600 (the baseline: its sliding screen), and resizes the window to 2880 by
+// 2160 in one step, the game as its sheet starts to slide out, so that frames are flowing
+// and a stall shows as a gap between them. The switch ends with the first frame swapped
+// after both the viewport took the new size and the last texture upload that followed
+// (an upload happens inside a frame's draw, as a sprite first draws a picture at the new
+// size), once no upload came for kUploadsQuiet. Beside its time: the longest gap between
+// two frames from the last one before the resize to that one, in ms and in refreshes at
+// 60 Hz skipped (Xvfb's screen tells no rate, and both programs pace at 60 a second),
+// the textures uploaded, and then the texture memory. The baseline keeps its 1x
+// pictures at any size: its switch is its window's new size and its frames drawn there.
 #include <sys/types.h>
 #include <time.h>
 #include <unistd.h>
@@ -73,11 +93,13 @@
 #include "bench/FigureTable.h"
 #include "game/Character.h"
 #include "game/Layout.h"
+#include "support/EnterLiveScreen.h"
 #include "support/FrameProbeReader.h"
 #include "support/GameProcess.h"
 #include "support/LiveScreenLooks.h"
 #include "support/MakeRun.h"
 #include "support/PlanePoint.h"
+#include "support/Polling.h"
 
 namespace {
 
@@ -111,7 +133,25 @@ constexpr Millis kSettle = 400ms;
 // Launches of each program, beyond the one a run starts with, that each run adds.
 constexpr int kExtraLaunches = 3;
 
+// The window's first size, the plane's own, and the size the switch resizes it to: a 4K
+// monitor's fullscreen plane, 3.6 times as large each way, which draws the 4x pictures.
+constexpr int kFirstWidth = 800;
+constexpr int kFirstHeight = 600;
+constexpr int kLargeWidth = 2880;
+constexpr int kLargeHeight = 2160;
+// Room around that window on its X screen: it sits a little in from the top left corner,
+// and X reads no pixels of a window that reaches past the screen's edge.
+constexpr int kScreenMargin = 64;
+// Frames a second of the display: Xvfb's screen tells no rate, and the game then paces
+// at 60 a second (shell/FramePacing.h), as the baseline does.
+constexpr double kRefreshRate = 60;
+// A switch has ended once no texture was uploaded for this long: a frame uploads its
+// pictures one after another, within its draw.
+constexpr Millis kUploadsQuiet = 1500ms;
+
 double millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double mebibytes(std::int64_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
 
 // Seconds of processor time the process has used, every thread, user and kernel; from
 // its CPU-time clock, else from /proc/PID/stat in clock ticks; NaN when it is gone.
@@ -161,13 +201,34 @@ struct Stretch {
     }
 };
 
+// The window resized from the first size to the large one in one step.
+struct Switch {
+    double ms = kNone;  // from the resize to the first frame at the new size, pictures in
+    double longestGapMs = kNone;  // between two frames, the last before the resize first
+    double uploads = kNone;  // glTexImage2D calls meanwhile
+    double textureMiB = kNone;  // texture memory once it ended
+
+    // Refreshes of the display that the longest gap let pass without a new frame.
+    double refreshesSkipped() const {
+        if (std::isnan(longestGapMs)) return kNone;
+        return std::max(0.0, std::round(longestGapMs * kRefreshRate / 1000) - 1);
+    }
+};
+
 // Every figure of one run of one program.
 struct Run {
     double launchMs = kNone;
     double librariesLoadedMs = kNone;  // fork to the probe's constructor
+    // Picture files opened up to the first frame, and of them those of the 2x and 4x sets.
+    double picturesOpened = kNone;
+    double largerPicturesOpened = kNone;
     Stretch screens[kScreenCount];
     double anonMiB = kNone;  // RssAnon on the live screen
     double peakMiB = kNone;  // VmHWM, the largest seen
+    // Texture memory at the first size, MiB.
+    double titleTextureMiB = kNone;
+    double liveTextureMiB = kNone;
+    Switch toLarge;  // on the live screen
 };
 
 struct Snapshot {
@@ -217,7 +278,16 @@ bool launch(GameProcess& process, const FrameProbeReader& probe, const char* pro
     }
     run.launchMs = millis(counts.firstSwap - process.forkTime());
     run.librariesLoadedMs = millis(counts.started - process.forkTime());
+    run.picturesOpened = static_cast<double>(counts.pictureOpensBeforeFirstSwap);
+    run.largerPicturesOpened = static_cast<double>(counts.largerPictureOpensBeforeFirstSwap);
+    if (counts.viewportWidth != kFirstWidth || counts.viewportHeight != kFirstHeight)
+        std::printf("  %s: the first frame was %dx%d, not %dx%d\n", program, counts.viewportWidth,
+                    counts.viewportHeight, kFirstWidth, kFirstHeight);
     return true;
+}
+
+double textureMemoryMiB(const FrameProbeReader& probe) {
+    return mebibytes(probe.read().textureBytes);
 }
 
 void quit(GameProcess& process) {
@@ -243,6 +313,7 @@ Run gameRun(int number) {
 
     std::this_thread::sleep_for(kSettle);
     run.screens[kTitle] = measure(pid, probe, kScreens[kTitle].window);
+    run.titleTextureMiB = textureMemoryMiB(probe);
 
     game.click(windowPoint(0, 0));
     if (!game.waitForOutputLine("Loaded texture ./img/instructions.jpg"))
@@ -278,6 +349,7 @@ Run gameRun(int number) {
             "  may have outlasted the slide\n",
             number, quiet);
     run.anonMiB = statusMiB(pid, "RssAnon");
+    run.liveTextureMiB = textureMemoryMiB(probe);
     notePeak(run, pid);
     // The panel opens over an empty board, the sheet gone off the edge.
     std::this_thread::sleep_until(leaving + 1800ms);
@@ -323,10 +395,98 @@ Run baselineRun(int number) {
         std::this_thread::sleep_for(kSettle);
         run.screens[screen] = measure(pid, probe, kScreens[screen].window);
         if (screen == kSliding) run.anonMiB = statusMiB(pid, "RssAnon");
+        if (screen == kTitle) run.titleTextureMiB = textureMemoryMiB(probe);
+        if (screen == kLiveStill) run.liveTextureMiB = textureMemoryMiB(probe);
         notePeak(run, pid);
         quit(baseline);
     }
     return run;
+}
+
+// ---- The switch from 1x to 4x -----------------------------------------------------------
+
+// Resizes the program's window to the large size at once and follows the switch until
+// its end: the viewport has the new size, a frame was swapped after that and after the
+// last texture upload since the resize, and no upload came for kUploadsQuiet.
+Switch switchToLarge(GameProcess& process, const FrameProbeReader& probe) {
+    Switch result;
+    const FrameProbeReader::Counts before = probe.read();
+    const Clock::time_point resized = Clock::now();
+    process.resize(kLargeWidth, kLargeHeight);
+    FrameProbeReader::Counts after;
+    Clock::time_point ready;  // the moment the first frame of the new size waits for
+    const bool ended = pollUntil(
+        [&] {
+            after = probe.read();
+            if (after.viewportWidth != kLargeWidth || after.viewportHeight != kLargeHeight ||
+                after.viewportChanged < resized)
+                return false;
+            ready = after.textureUploads > before.textureUploads
+                        ? std::max(after.viewportChanged, after.lastUpload)
+                        : after.viewportChanged;
+            return after.lastSwap >= ready && Clock::now() - ready >= kUploadsQuiet;
+        },
+        GameProcess::kPatience);
+    if (!ended) return result;
+    const std::vector<Clock::time_point> swaps = probe.recentSwaps();
+    const auto drawn = std::lower_bound(swaps.begin(), swaps.end(), ready);
+    if (drawn == swaps.end()) return result;
+    result.ms = millis(*drawn - resized);
+    Clock::time_point previous = resized;
+    Clock::duration longest{};
+    for (auto swap = swaps.begin(); swap <= drawn; ++swap) {
+        if (*swap > resized) longest = std::max(longest, *swap - previous);
+        previous = *swap;
+    }
+    result.longestGapMs = millis(longest);
+    result.uploads = static_cast<double>(after.textureUploads - before.textureUploads);
+    result.textureMiB = mebibytes(after.textureBytes);
+    return result;
+}
+
+// Prints where a switch run stopped, with the program's output.
+void switchFailed(const char* who, int number, const char* what, const GameProcess& process) {
+    std::printf("  %s, switch run %d: %s\n%s", who, number, what, process.output().c_str());
+}
+
+// The game switched on its live screen as the sheet starts to slide out: 1.67 s of the
+// slide are left, and the frames flow.
+void gameSwitchRun(int number, Run& run) {
+    FrameProbeReader probe;
+    GameProcess game;
+    game.screenWidth = kLargeWidth + kScreenMargin;
+    game.screenHeight = kLargeHeight + kScreenMargin;
+    Run started;
+    if (!launch(game, probe, TATTLEWICK_BINARY, nullptr, started) ||
+        !game.waitForWindow("Tattlewick") || !enterLiveScreen(game))
+        return switchFailed("game", number, "no live screen", game);
+    if (!game.waitForScreen([](const Screenshot& s) { return sheetShowing(s) > 0.9; }))
+        return switchFailed("game", number, "the sheet never came in", game);
+    std::this_thread::sleep_for(600ms);
+    const double standing = sheetShowing(game.screenshot());
+    if (!game.waitForScreen([&](const Screenshot& s) { return sheetShowing(s) < standing - 0.04; }))
+        return switchFailed("game", number, "the sheet never went out", game);
+    run.toLarge = switchToLarge(game, probe);
+    if (std::isnan(run.toLarge.ms)) switchFailed("game", number, "no frame at the new size", game);
+    quit(game);
+}
+
+// The baseline's sliding screen, which draws every frame, switched once it has settled.
+void baselineSwitchRun(int number, Run& run) {
+    FrameProbeReader probe;
+    GameProcess baseline;
+    baseline.screenWidth = kLargeWidth + kScreenMargin;
+    baseline.screenHeight = kLargeHeight + kScreenMargin;
+    Run started;
+    if (!launch(baseline, probe, TATTLEWICK_BASELINE, kScreens[kSliding].baselineArgument,
+                started) ||
+        !baseline.waitForWindow("Baseline"))
+        return switchFailed("baseline", number, "no window", baseline);
+    std::this_thread::sleep_for(kSettle);
+    run.toLarge = switchToLarge(baseline, probe);
+    if (std::isnan(run.toLarge.ms))
+        switchFailed("baseline", number, "no frame at the new size", baseline);
+    quit(baseline);
 }
 
 // `make run` to the first frame. It must end through the game (Esc): make is the process
@@ -432,13 +592,20 @@ int main(int argc, char** argv) {
         if (gameFirst) game.push_back(gameRun(run));
         baseline.push_back(baselineRun(run));
         if (!gameFirst) game.push_back(gameRun(run));
+        if (gameFirst) gameSwitchRun(run, game.back());
+        baselineSwitchRun(run, baseline.back());
+        if (!gameFirst) gameSwitchRun(run, game.back());
+        const Run& g = game.back();
+        const Run& b = baseline.back();
         std::printf(
             "run %d of %d (%s first): launch %s ms against %s ms; sliding, %s%% of a core "
-            "against %s%%\n",
-            run, runs, gameFirst ? "game" : "baseline", number(game.back().launchMs, 1).c_str(),
-            number(baseline.back().launchMs, 1).c_str(),
-            number(game.back().screens[kSliding].coreShare(), 1).c_str(),
-            number(baseline.back().screens[kSliding].coreShare(), 1).c_str());
+            "against %s%%; switch to %dx%d %s ms against %s ms, longest gap %s ms against %s "
+            "ms\n",
+            run, runs, gameFirst ? "game" : "baseline", number(g.launchMs, 1).c_str(),
+            number(b.launchMs, 1).c_str(), number(g.screens[kSliding].coreShare(), 1).c_str(),
+            number(b.screens[kSliding].coreShare(), 1).c_str(), kLargeWidth, kLargeHeight,
+            number(g.toLarge.ms, 0).c_str(), number(b.toLarge.ms, 0).c_str(),
+            number(g.toLarge.longestGapMs, 0).c_str(), number(b.toLarge.longestGapMs, 0).c_str());
     }
 
     std::printf("\n  %-44s %10s %10s %8s\n", "figure", "game", "baseline", "ratio");
@@ -447,6 +614,11 @@ int main(int argc, char** argv) {
     row(
         "  of which exec and loading libraries, ms", game, baseline,
         [](const Run& r) { return r.librariesLoadedMs; }, 1);
+    row(
+        "  picture files opened before it", game, baseline,
+        [](const Run& r) { return r.picturesOpened; }, 0);
+    row("    of them 2x or 4x", game, baseline, [](const Run& r) { return r.largerPicturesOpened; },
+        0, {Target::kGameAtMost, 0, "0, 1x only"});
     // Here the baseline is the game itself, started directly in data/.
     std::printf("warm start (game: `make run` with nothing to do; baseline: the game directly)\n");
     row("launch to first frame, ms", viaMake, game, [](const Run& r) { return r.launchMs; }, 1,
@@ -484,6 +656,30 @@ int main(int argc, char** argv) {
         [](const Run& r) { return r.anonMiB; }, 1, {Target::kRatioAtMost, 1.1, "<= 1.1x"});
     row(
         "peak resident (VmHWM), MiB", game, baseline, [](const Run& r) { return r.peakMiB; }, 1);
+
+    std::printf("texture memory, MiB (baseline: its 1x pictures and one atlas at any size)\n");
+    row(
+        "title, 800x600", game, baseline, [](const Run& r) { return r.titleTextureMiB; }, 1);
+    row(
+        "live screen, 800x600", game, baseline, [](const Run& r) { return r.liveTextureMiB; }, 1);
+    row(
+        "live screen, 2880x2160", game, baseline, [](const Run& r) { return r.toLarge.textureMiB; },
+        1);
+
+    std::printf(
+        "switch to 4x: the live screen resized from 800x600 to 2880x2160 in one step, frames\n"
+        "flowing (baseline: its sliding screen, which keeps its 1x pictures)\n");
+    row(
+        "resize to the first frame with 4x in, ms", game, baseline,
+        [](const Run& r) { return r.toLarge.ms; }, 0);
+    row(
+        "longest gap between two frames, ms", game, baseline,
+        [](const Run& r) { return r.toLarge.longestGapMs; }, 0);
+    row(
+        "refreshes skipped in that gap, at 60 Hz", game, baseline,
+        [](const Run& r) { return r.toLarge.refreshesSkipped(); }, 0);
+    row(
+        "textures uploaded", game, baseline, [](const Run& r) { return r.toLarge.uploads; }, 0);
 
     std::printf("binaries\n");
     const int gameLibraries = sharedLibraries(TATTLEWICK_BINARY);

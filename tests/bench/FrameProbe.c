@@ -1,11 +1,12 @@
 // A library preloaded (LD_PRELOAD) into the game or the bench's baseline program that
 // counts what a frame costs from outside the program's code: the swapped frames, with the
-// time of the first, and the heap allocations, the program's own apart from everyone
-// else's. The counters live in the file named by TATTLEWICK_PROBE_FILE, mapped shared,
-// so the bench and the frame pacing test read them while the program runs (see
-// bench/FrameProbeCounters.h and support/FrameProbeReader.h).
+// times of the last ones, the heap allocations, the program's own apart from everyone
+// else's, the bytes its textures hold, and the picture files it opens. The counters live
+// in the file named by TATTLEWICK_PROBE_FILE, mapped shared, so the bench and the frame
+// pacing test read them while the program runs (see bench/FrameProbeCounters.h and
+// support/FrameProbeReader.h).
 //
-// Kept cheap: a swap costs a clock read and three atomic writes; an allocation costs a
+// Kept cheap: a swap costs a clock read and a few atomic writes; an allocation costs a
 // return-address range check and an atomic add, and a short stack walk only when the
 // caller is a runtime library (libc, libstdc++, libgcc_s, libm) whose caller decides.
 // The allocator is glibc's own (__libc_malloc and friends): no dlsym on that path, so no
@@ -19,13 +20,18 @@
 #include <link.h>
 #include <stddef.h>
 #include <stdint.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <strings.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 #include <unwind.h>
+
+// Only the types and enums of the GL calls wrapped below.
+#include <GL/gl.h>
 
 #include "FrameProbeCounters.h"
 
@@ -43,6 +49,16 @@ static int64_t monotonicNs(void) {
     return (int64_t)now.tv_sec * 1000000000 + now.tv_nsec;
 }
 
+// The next definition of `name` after this library's: the GL or C library's, looked up once.
+static void* nextFunction(void** cached, const char* name) {
+    void* next = __atomic_load_n(cached, __ATOMIC_ACQUIRE);
+    if (!next) {
+        next = dlsym(RTLD_NEXT, name);
+        __atomic_store_n(cached, next, __ATOMIC_RELEASE);
+    }
+    return next;
+}
+
 // ---- Swaps -------------------------------------------------------------------------
 
 // The real glXSwapBuffers(Display*, GLXDrawable); GLX's headers are not needed for a
@@ -50,19 +66,177 @@ static int64_t monotonicNs(void) {
 typedef void (*SwapFunction)(void* display, unsigned long drawable);
 
 EXPORT void glXSwapBuffers(void* display, unsigned long drawable) {
-    static SwapFunction real;
-    SwapFunction next = __atomic_load_n(&real, __ATOMIC_ACQUIRE);
-    if (!next) {
-        next = (SwapFunction)dlsym(RTLD_NEXT, "glXSwapBuffers");
-        __atomic_store_n(&real, next, __ATOMIC_RELEASE);
-    }
+    static void* real;
+    SwapFunction next = (SwapFunction)nextFunction(&real, "glXSwapBuffers");
     if (next) next(display, drawable);
     const int64_t now = monotonicNs();
     struct FrameProbeCounters* c = counters;
     int64_t none = 0;
-    __atomic_compare_exchange_n(&c->firstSwapNs, &none, now, 0, __ATOMIC_RELAXED, __ATOMIC_RELAXED);
+    if (__atomic_compare_exchange_n(&c->firstSwapNs, &none, now, 0, __ATOMIC_RELAXED,
+                                    __ATOMIC_RELAXED)) {
+        __atomic_store_n(&c->pictureOpensBeforeFirstSwap,
+                         __atomic_load_n(&c->pictureOpens, __ATOMIC_RELAXED), __ATOMIC_RELAXED);
+        __atomic_store_n(&c->largerPictureOpensBeforeFirstSwap,
+                         __atomic_load_n(&c->largerPictureOpens, __ATOMIC_RELAXED),
+                         __ATOMIC_RELAXED);
+    }
     __atomic_store_n(&c->lastSwapNs, now, __ATOMIC_RELAXED);
-    __atomic_fetch_add(&c->swaps, 1, __ATOMIC_RELAXED);
+    // Swaps come from the one thread that draws: nothing else writes this slot meanwhile.
+    const uint64_t swapped = __atomic_load_n(&c->swaps, __ATOMIC_RELAXED);
+    __atomic_store_n(&c->swapTimesNs[swapped % FRAME_PROBE_SWAP_TIMES], now, __ATOMIC_RELAXED);
+    __atomic_fetch_add(&c->swaps, 1, __ATOMIC_RELEASE);
+}
+
+// ---- Textures and the viewport ---------------------------------------------------
+
+// The 2D textures of texture unit 0, as the game and the baseline draw: each name's bytes
+// per level, from the glTexImage2D calls made while it was bound. Called from the one
+// thread that draws, so the table needs no lock; only the totals are shared.
+enum { kTextureSlots = 1024, kTextureLevels = 16 };
+struct TextureRecord {
+    GLuint name;
+    int used;  // a deleted texture keeps its slot, empty, for its name's next use
+    int64_t levelBytes[kTextureLevels];
+};
+static struct TextureRecord textures[kTextureSlots];
+static GLuint boundTexture;
+
+// The record of texture `name`, made when `make` is set; NULL when there is none, or when
+// every slot holds another name (a program that made over kTextureSlots names: its later
+// textures are counted as they come but never taken off).
+static struct TextureRecord* textureRecord(GLuint name, int make) {
+    for (unsigned i = 0; i < kTextureSlots; ++i) {
+        struct TextureRecord* record = &textures[(name + i) % kTextureSlots];
+        if (record->used && record->name == name) return record;
+        if (!record->used) {
+            if (!make) return NULL;
+            record->used = 1;
+            record->name = name;
+            return record;
+        }
+    }
+    return NULL;
+}
+
+// Bytes a texel of `internalFormat` takes as the program hands it over: its components,
+// one byte each (the legacy 1 to 4 are counts of components).
+static int64_t texelBytes(GLint internalFormat) {
+    switch (internalFormat) {
+    case 1:
+    case GL_ALPHA:
+    case GL_ALPHA8:
+    case GL_LUMINANCE:
+    case GL_LUMINANCE8:
+    case GL_INTENSITY:
+    case GL_INTENSITY8:
+        return 1;
+    case 2:
+    case GL_LUMINANCE_ALPHA:
+    case GL_LUMINANCE8_ALPHA8:
+        return 2;
+    case 3:
+    case GL_RGB:
+    case GL_RGB8:
+        return 3;
+    default:
+        return 4;
+    }
+}
+
+static void addTextureBytes(int64_t bytes) {
+    __atomic_fetch_add(&counters->textureBytes, bytes, __ATOMIC_RELAXED);
+}
+
+typedef void (*BindTextureFunction)(GLenum target, GLuint texture);
+typedef void (*TexImageFunction)(GLenum target, GLint level, GLint internalFormat, GLsizei width,
+                                 GLsizei height, GLint border, GLenum format, GLenum type,
+                                 const void* pixels);
+typedef void (*DeleteTexturesFunction)(GLsizei count, const GLuint* names);
+typedef void (*ViewportFunction)(GLint x, GLint y, GLsizei width, GLsizei height);
+
+EXPORT void glBindTexture(GLenum target, GLuint texture) {
+    static void* real;
+    BindTextureFunction next = (BindTextureFunction)nextFunction(&real, "glBindTexture");
+    if (next) next(target, texture);
+    if (target == GL_TEXTURE_2D) boundTexture = texture;
+}
+
+EXPORT void glTexImage2D(GLenum target, GLint level, GLint internalFormat, GLsizei width,
+                         GLsizei height, GLint border, GLenum format, GLenum type,
+                         const void* pixels) {
+    static void* real;
+    TexImageFunction next = (TexImageFunction)nextFunction(&real, "glTexImage2D");
+    if (next) next(target, level, internalFormat, width, height, border, format, type, pixels);
+    if (target != GL_TEXTURE_2D || level < 0 || level >= kTextureLevels) return;
+    const int64_t bytes =
+        width > 0 && height > 0 ? (int64_t)width * height * texelBytes(internalFormat) : 0;
+    struct TextureRecord* record = textureRecord(boundTexture, 1);
+    addTextureBytes(bytes - (record ? record->levelBytes[level] : 0));
+    if (record) record->levelBytes[level] = bytes;
+    struct FrameProbeCounters* c = counters;
+    __atomic_store_n(&c->lastUploadNs, monotonicNs(), __ATOMIC_RELAXED);
+    __atomic_fetch_add(&c->textureUploads, 1, __ATOMIC_RELAXED);
+}
+
+EXPORT void glDeleteTextures(GLsizei count, const GLuint* names) {
+    static void* real;
+    DeleteTexturesFunction next = (DeleteTexturesFunction)nextFunction(&real, "glDeleteTextures");
+    for (GLsizei i = 0; names && i < count; ++i) {
+        struct TextureRecord* record = textureRecord(names[i], 0);
+        for (int level = 0; record && level < kTextureLevels; ++level) {
+            addTextureBytes(-record->levelBytes[level]);
+            record->levelBytes[level] = 0;
+        }
+        // Deleting the bound texture binds the default one, 0, in its place.
+        if (names[i] == boundTexture) boundTexture = 0;
+    }
+    if (next) next(count, names);
+}
+
+EXPORT void glViewport(GLint x, GLint y, GLsizei width, GLsizei height) {
+    static void* real;
+    ViewportFunction next = (ViewportFunction)nextFunction(&real, "glViewport");
+    if (next) next(x, y, width, height);
+    struct FrameProbeCounters* c = counters;
+    if (__atomic_load_n(&c->viewportWidth, __ATOMIC_RELAXED) == width &&
+        __atomic_load_n(&c->viewportHeight, __ATOMIC_RELAXED) == height)
+        return;
+    __atomic_store_n(&c->viewportWidth, (int64_t)width, __ATOMIC_RELAXED);
+    __atomic_store_n(&c->viewportHeight, (int64_t)height, __ATOMIC_RELAXED);
+    __atomic_store_n(&c->viewportChangedNs, monotonicNs(), __ATOMIC_RELAXED);
+}
+
+// ---- Picture files ------------------------------------------------------------------
+
+// Counts `path` when it names a picture file, by its extension. Both programs open their
+// pictures through stdio: the game through std::ifstream (fopen64), the baseline through
+// fopen, its own and libpng's; the C library's fopen opens the file without calling
+// open through the symbol table, so each file is counted once.
+static void notePicture(const char* path) {
+    const char* dot = path ? strrchr(path, '.') : NULL;
+    if (!dot || (strcasecmp(dot, ".png") != 0 && strcasecmp(dot, ".jpg") != 0 &&
+                 strcasecmp(dot, ".jpeg") != 0))
+        return;
+    struct FrameProbeCounters* c = counters;
+    __atomic_fetch_add(&c->pictureOpens, 1, __ATOMIC_RELAXED);
+    if (strstr(path, "2x/") || strstr(path, "4x/"))
+        __atomic_fetch_add(&c->largerPictureOpens, 1, __ATOMIC_RELAXED);
+}
+
+typedef FILE* (*OpenFileFunction)(const char* path, const char* mode);
+
+EXPORT FILE* fopen(const char* path, const char* mode) {
+    static void* real;
+    OpenFileFunction next = (OpenFileFunction)nextFunction(&real, "fopen");
+    notePicture(path);
+    return next ? next(path, mode) : NULL;
+}
+
+EXPORT FILE* fopen64(const char* path, const char* mode) {
+    static void* real;
+    OpenFileFunction next = (OpenFileFunction)nextFunction(&real, "fopen64");
+    notePicture(path);
+    return next ? next(path, mode) : NULL;
 }
 
 // ---- Whose allocation --------------------------------------------------------------

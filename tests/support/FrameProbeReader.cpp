@@ -3,6 +3,8 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 
@@ -64,12 +66,39 @@ FrameProbeReader::Counts FrameProbeReader::read() const {
     counts.attached = true;
     counts.countsAllocations = load(counters_->countsAllocations) != 0;
     counts.started = fromNs(load(counters_->startNs));
-    counts.swaps = load(counters_->swaps);
+    // First: it publishes what the first swap noted.
+    counts.swaps = __atomic_load_n(&counters_->swaps, __ATOMIC_ACQUIRE);
     counts.firstSwap = fromNs(load(counters_->firstSwapNs));
     counts.lastSwap = fromNs(load(counters_->lastSwapNs));
     counts.ownAllocations = load(counters_->ownAllocations);
     counts.otherAllocations = load(counters_->otherAllocations);
+    counts.textureBytes = load(counters_->textureBytes);
+    counts.textureUploads = load(counters_->textureUploads);
+    counts.lastUpload = fromNs(load(counters_->lastUploadNs));
+    counts.viewportWidth = static_cast<int>(load(counters_->viewportWidth));
+    counts.viewportHeight = static_cast<int>(load(counters_->viewportHeight));
+    counts.viewportChanged = fromNs(load(counters_->viewportChangedNs));
+    counts.pictureOpens = load(counters_->pictureOpens);
+    counts.largerPictureOpens = load(counters_->largerPictureOpens);
+    counts.pictureOpensBeforeFirstSwap = load(counters_->pictureOpensBeforeFirstSwap);
+    counts.largerPictureOpensBeforeFirstSwap = load(counters_->largerPictureOpensBeforeFirstSwap);
     return counts;
+}
+
+std::vector<FrameProbeReader::Clock::time_point> FrameProbeReader::recentSwaps() const {
+    std::vector<Clock::time_point> times;
+    if (!read().attached) return times;
+    const std::uint64_t kept = FRAME_PROBE_SWAP_TIMES;
+    const std::uint64_t swaps = __atomic_load_n(&counters_->swaps, __ATOMIC_ACQUIRE);
+    const std::uint64_t first = swaps > kept ? swaps - kept : 0;
+    for (std::uint64_t n = first; n < swaps; ++n)
+        times.push_back(fromNs(load(counters_->swapTimesNs[n % kept])));
+    // The slots of the oldest may have taken swaps made while they were read.
+    const std::uint64_t now = __atomic_load_n(&counters_->swaps, __ATOMIC_ACQUIRE);
+    const std::uint64_t overwritten =
+        now > first + kept ? std::min<std::uint64_t>(now - first - kept, times.size()) : 0;
+    times.erase(times.begin(), times.begin() + static_cast<std::ptrdiff_t>(overwritten));
+    return times;
 }
 
 bool FrameProbeReader::waitForSwaps(std::uint64_t count, std::chrono::milliseconds timeout) const {

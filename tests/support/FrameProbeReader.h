@@ -8,7 +8,8 @@
 struct FrameProbeCounters;
 
 // Reads, at any moment, what the frame probe preloaded into a running program has counted:
-// its swapped frames, when the first was swapped, and its heap allocations. The probe is
+// its swapped frames, when the first and the last ones were swapped, its heap allocations,
+// the bytes its textures hold and the picture files it opened. The probe is
 // the library tattlewick_frame_probe (bench/FrameProbe.c); it writes into a file that this
 // reader makes, maps and removes. Give environment() to the program's start (see
 // GameProcess::extraEnvironment), then read while it runs. One reader per program run.
@@ -35,6 +36,22 @@ public:
         // drivers, X, SDL, the decoders).
         std::uint64_t ownAllocations = 0;
         std::uint64_t otherAllocations = 0;
+        // Bytes of texels the program's 2D textures hold now, as it handed them to
+        // glTexImage2D, less those it deleted; its glTexImage2D calls so far, and when the
+        // latest returned (the epoch before the first).
+        std::int64_t textureBytes = 0;
+        std::uint64_t textureUploads = 0;
+        Clock::time_point lastUpload;
+        // The size of the latest glViewport call, and when a call last changed it.
+        int viewportWidth = 0;
+        int viewportHeight = 0;
+        Clock::time_point viewportChanged;
+        // Picture files (.png, .jpg) opened so far, and of them those of a larger version
+        // (in a 2x/ or 4x/ folder); both again up to the first swap.
+        std::uint64_t pictureOpens = 0;
+        std::uint64_t largerPictureOpens = 0;
+        std::uint64_t pictureOpensBeforeFirstSwap = 0;
+        std::uint64_t largerPictureOpensBeforeFirstSwap = 0;
     };
 
     // Makes and maps a fresh counters file in /tmp; ok() tells whether that worked.
@@ -55,6 +72,9 @@ public:
     std::vector<std::string> environment() const;
 
     Counts read() const;
+    // When the latest swaps returned, oldest first: every swap so far, or the last
+    // FRAME_PROBE_SWAP_TIMES of them (bench/FrameProbeCounters.h: 17 s at 60 a second).
+    std::vector<Clock::time_point> recentSwaps() const;
     // Shorthands for read().swaps and read().firstSwap.
     std::uint64_t swaps() const { return read().swaps; }
     Clock::time_point firstSwap() const { return read().firstSwap; }

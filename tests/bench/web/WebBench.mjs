@@ -2,7 +2,7 @@
 // page doing the game's first job, measured in the same run: the splash page
 // (bench/web/SplashPage.c and index.html), built with the game's emcc and link flags.
 //
-// Run:   make bench-web                        (5 runs, about 100 s each)
+// Run:   make bench-web                        (5 runs, about 2 minutes each)
 //        make bench-web RUNS=9                 (more runs, steadier medians)
 //        scripts/run-web-bench.sh build-web 9  (the same, without building the site first)
 // Nothing here passes or fails and the exit code is 0 once figures are printed: the
@@ -30,6 +30,15 @@
 //     cache and service workers of its own, none before it), for its first frame alone:
 //     the browser's GPU process is then already up, as in a player's browser that has
 //     drawn before, where in a fresh browser making the first WebGL context starts it;
+//   - then, in a fresh context of the same browser, each page on a screen of 2 device
+//     pixels to the CSS pixel (the same 800 by 600 CSS px, 1600 by 1200 pixels), where
+//     the game draws its 2x pictures, fetched after its first frame (the page's
+//     tattlewickFetchPicture): its title loaded, and once kSettle has passed and no
+//     picture was asked for or on its way for kFetchQuiet, the pictures fetched so far
+//     noted; then the game clicked through its title and instructions as above, one turn,
+//     kTurn, waited from the live screen's first look, so that the sheet has been drawn,
+//     and the pictures fetched since noted once quiet again; the baseline, which has no
+//     larger pictures, loaded still and then drawing, each settled the same way;
 //   - then, in one more fresh context of the same browser, each page on an emulated
 //     phone held sideways (844 by 390 CSS pixels at 3 device pixels each, touch, and the
 //     page's processor slowed 4x by Chromium's throttling through the debugging
@@ -45,6 +54,12 @@
 //   - download: the four files (the page, the script, the program, the data) compressed
 //     as a server sends them, gzip -9 and brotli at quality 11, in kB of 10^3 bytes, their
 //     total in MB of 10^6;
+//   - the extra download at a pixel ratio of 2: the files of img/2x/ and img/4x/ that this
+//     bench's server sent to that page, in bytes as sent (this server, as most, sends
+//     pictures uncompressed), and those files again compressed as above; the same count
+//     over the game's 800 by 600 page at 1 (its title and live screen), which should
+//     fetch none; and how many of the page's requests for them started before its first
+//     frame (resource timing), which should be none either;
 //   - navigation: times from the navigation's start (the page's time origin) to the
 //     'tattlewick-first-frame' mark, which the game and the baseline both set after
 //     drawing their first frame; beside it, from the page's own timeline: the moment the
@@ -89,6 +104,7 @@ const kStill = 5000;      // ms of the still title's window
 const kTurn = 9000;       // ms of the live screen's window: one turn of a sheet
 const kPatience = 60000;  // ms that any one awaited event may take
 const kExtraLoads = 2;    // loads of each page per run for the first frame alone, besides the run's
+const kFetchQuiet = 1500; // ms with no picture asked for or on its way that end a screen's fetches
 const kViewport = { width: 800, height: 600 };
 const kPlaneCentre = { x: 400, y: 300 };  // where a player clicks the title and the instructions
 // A phone held sideways: its screen in CSS px, 3 device pixels to each, touch, and its
@@ -187,10 +203,20 @@ const types = {
   '.webmanifest': 'application/manifest+json', '.json': 'application/json',
 };
 
+// The larger pictures of the site, which the game fetches when a screen needs them.
+const isLargerPicture = (name) => /^\/img\/\d+x\//.test(name);
+
+// The site in `root` on a port of 127.0.0.1. The server's `log` has every request it
+// answered, in order: its path, the bytes of the body sent, and when (performance.now()
+// of this process) its answer was sent (NaN until then).
 function serve(root) {
   const files = new Map();
+  const log = [];
   const server = http.createServer((request, response) => {
     let name = decodeURIComponent(new URL(request.url, 'http://host').pathname);
+    const entry = { name, bytes: 0, end: NaN };
+    log.push(entry);
+    response.on('close', () => { entry.end = performance.now(); });
     if (name.endsWith('/')) name += 'index.html';
     const file = path.join(root, path.normalize(name));
     if (!file.startsWith(root + path.sep)) {
@@ -206,6 +232,7 @@ function serve(root) {
       }
     }
     const { body, modified } = files.get(file);
+    if (request.method !== 'HEAD') entry.bytes = body.length;
     response.writeHead(200, {
       'Content-Type': types[path.extname(file)] ?? 'application/octet-stream',
       'Content-Length': body.length,
@@ -213,6 +240,7 @@ function serve(root) {
     });
     response.end(request.method === 'HEAD' ? undefined : body);
   });
+  server.log = log;
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
@@ -360,6 +388,7 @@ async function gameRun(site) {
   const browser = await startBrowser();
   try {
     const page = await freshPage(browser);
+    const asked = site.server.log.length;
     const navigation = await load(page, site.titleUrl, site.files);
     await within(page.evaluate(() => navigator.serviceWorker?.ready.then(() => true)),
                  'the service worker ready');
@@ -367,10 +396,12 @@ async function gameRun(site) {
     const still = await measure(page, kStill);
     await toTheLiveScreen(page, () => page.mouse.click(kPlaneCentre.x, kPlaneCentre.y));
     const live = await measure(page, kTurn);
+    const atOne = site.server.log.slice(asked).filter((e) => isLargerPicture(e.name));
     await page.context().close();
     const warm = await warmLoad(browser, site.titleUrl, site.files);
+    const atTwo = await gameAtTwo(browser, site);
     const phone = await gameOnThePhone(browser, site);
-    return { navigation, warm, still, live, phone };
+    return { navigation, warm, still, live, phone, atOne, atTwo };
   } finally {
     await browser.close();
   }
@@ -380,18 +411,93 @@ async function baselineRun(site) {
   const browser = await startBrowser();
   try {
     const page = await freshPage(browser);
+    const asked = site.server.log.length;
     const navigation = await load(page, site.titleUrl, site.files);
     await sleep(kSettle);
     const still = await measure(page, kStill);
     await load(page, site.url, site.files);
     await sleep(kSettle);
     const live = await measure(page, kTurn);
+    const atOne = site.server.log.slice(asked).filter((e) => isLargerPicture(e.name));
     await page.context().close();
     const warm = await warmLoad(browser, site.titleUrl, site.files);
+    const atTwo = await baselineAtTwo(browser, site);
     const phone = await baselineOnThePhone(browser, site);
-    return { navigation, warm, still, live, phone };
+    return { navigation, warm, still, live, phone, atOne, atTwo };
   } finally {
     await browser.close();
+  }
+}
+
+// ---- at a pixel ratio of 2 ------------------------------------------------------------
+
+// Waits until the site's server has answered every request for a larger picture and none
+// came for kFetchQuiet.
+async function picturesSettled(server) {
+  const deadline = performance.now() + kPatience;
+  for (;;) {
+    const pictures = server.log.filter((e) => isLargerPicture(e.name));
+    const last = Math.max(0, ...pictures.map((e) => e.end));  // NaN while one is on its way
+    if (performance.now() - last >= kFetchQuiet) return;
+    if (performance.now() > deadline) {
+      throw new Error(`larger pictures still fetched ${kPatience / 1000} s on`);
+    }
+    await sleep(100);
+  }
+}
+
+// A page of 800 by 600 CSS px at 2 device pixels each, in a fresh context of the run's
+// browser.
+async function pageAtTwo(browser) {
+  const context = await browser.newContext({ viewport: kViewport, deviceScaleFactor: 2 });
+  await context.addInitScript(instrument);
+  return context.newPage();
+}
+
+// The requests for larger pictures of the page that started before its first frame.
+function picturesBeforeTheFirstFrame(page, firstFrame) {
+  return page.evaluate((before) => performance.getEntriesByType('resource').filter((r) =>
+    /^\/img\/\d+x\//.test(new URL(r.name).pathname) && r.startTime < before).length,
+  firstFrame);
+}
+
+// Loads `url` on the page and waits for its fetches to settle; answers the larger pictures
+// the server sent meanwhile and the page's requests for them before its first frame.
+async function settledLoad(page, site, url) {
+  const asked = site.server.log.length;
+  const navigation = await load(page, url, site.files);
+  await sleep(kSettle);
+  await picturesSettled(site.server);
+  return { sent: site.server.log.slice(asked).filter((e) => isLargerPicture(e.name)),
+           early: await picturesBeforeTheFirstFrame(page, navigation.firstFrame) };
+}
+
+// The game at a pixel ratio of 2: the larger pictures its title fetched, then those the
+// instructions and the live screen fetched, over a turn from the live screen's first look.
+async function gameAtTwo(browser, site) {
+  const page = await pageAtTwo(browser);
+  try {
+    const title = await settledLoad(page, site, site.titleUrl);
+    const asked = site.server.log.length;
+    await toTheLiveScreen(page, () => page.mouse.click(kPlaneCentre.x, kPlaneCentre.y));
+    await sleep(kTurn);
+    await picturesSettled(site.server);
+    const live = site.server.log.slice(asked).filter((e) => isLargerPicture(e.name));
+    return { title: title.sent, live, early: title.early };
+  } finally {
+    await page.context().close();
+  }
+}
+
+// The baseline at a pixel ratio of 2, settled as the game: still, then drawing.
+async function baselineAtTwo(browser, site) {
+  const page = await pageAtTwo(browser);
+  try {
+    const title = await settledLoad(page, site, site.titleUrl);
+    const live = await settledLoad(page, site, site.url);
+    return { title: title.sent, live: live.sent, early: title.early + live.early };
+  } finally {
+    await page.context().close();
   }
 }
 
@@ -518,13 +624,55 @@ function printSizes(game, baseline) {
   }
 }
 
+// Bytes of the requests in `log` as sent, and as `kind` ('gzip', 'brotli') compresses
+// the files they sent, from the site in `root`.
+const sentBytes = (log) => log.reduce((sum, e) => sum + e.bytes, 0);
+const compressions = new Map();
+function compressedBytes(root, log, kind) {
+  return log.filter((e) => e.bytes > 0).reduce((sum, e) => {
+    const file = path.join(root, e.name);
+    if (!compressions.has(file)) compressions.set(file, compressedSizes(root, [e.name])[0]);
+    return sum + compressions.get(file)[kind];
+  }, 0);
+}
+
+function printLargerPictures(game, baseline, roots, firstVisit) {
+  console.log('extra download at a device pixel ratio of 2: the larger pictures fetched after\n' +
+    'the first frame, on an 800x600 page of 1600x1200 pixels (baseline: 1x only)');
+  const files = (log) => log.filter((e) => e.bytes > 0).length;
+  const both = (r) => [...r.atTwo.title, ...r.atTwo.live];
+  runsRow('the title, files', game, baseline, (r) => files(r.atTwo.title), 0);
+  runsRow('the title, kB as sent', game, baseline, (r) => sentBytes(r.atTwo.title) / 1e3, 1);
+  runsRow('instructions and live screen, files', game, baseline,
+          (r) => files(r.atTwo.live), 0);
+  runsRow('instructions and live screen, kB as sent', game, baseline,
+          (r) => sentBytes(r.atTwo.live) / 1e3, 1);
+  runsRow('both, kB as sent', game, baseline, (r) => sentBytes(both(r)) / 1e3, 1);
+  const compressed = (kind) => (who) => (r) => compressedBytes(roots[who], both(r), kind) / 1e3;
+  for (const [kind, heading] of [['gzip', 'gzip -9'], ['brotli', 'brotli, quality 11']]) {
+    const figure = compressed(kind);
+    row(`both, kB ${heading}`, median(game.map(figure('game'))),
+        median(baseline.map(figure('baseline'))), 1);
+  }
+  runsRow('asked for before the first frame, files', game, baseline, (r) => r.atTwo.early, 0,
+          { limit: 0, text: '0' });
+  runsRow('at a pixel ratio of 1, title and live, kB', game, baseline,
+          (r) => sentBytes(r.atOne) / 1e3, 1, { limit: 0, text: '0' });
+  const total = (sizes) => sizes.reduce((sum, s) => sum + s.gzip, 0);
+  const withExtra = (who, samples) =>
+    (total(firstVisit[who]) + median(samples.map(compressed('gzip')(who))) * 1e3) / 1e6;
+  row('first visit and that extra, gzip -9, MB', withExtra('game', game),
+      withExtra('baseline', baseline), 3);
+}
+
 function printHeader(runs, version) {
   const cpu = os.cpus()[0]?.model ?? 'unknown';
   console.log(`Tattlewick bench in a browser, ${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC`);
   console.log(`Machine: ${os.cpus().length} cores, ${cpu}; load average ` +
     fs.readFileSync('/proc/loadavg', 'utf8').trim());
   console.log(`Chromium ${version}, headless, WebGL on SwiftShader, a fresh profile each run, ` +
-    'an 800x600 page;\nthen an emulated phone in a fresh context of the same browser.');
+    'an 800x600 page;\nthen, in fresh contexts of the same browser, that page at a pixel ratio ' +
+    'of 2 and an\nemulated phone.');
   console.log(
     `How to read: each figure is the median of ${runs} interleaved runs of the game and of the\n` +
     'baseline, the cheapest page doing the same job (the splash drawn by a GLUT program of the\n' +
@@ -559,6 +707,7 @@ async function main() {
   const servers = {};
   for (const who of Object.keys(pages)) {
     servers[who] = await serve(roots[who]);
+    pages[who].server = servers[who];
     pages[who].url = `http://127.0.0.1:${servers[who].address().port}/`;
     pages[who].titleUrl = pages[who].url + (who === 'baseline' ? '?still' : '');
   }
@@ -578,6 +727,7 @@ async function main() {
     }
     const g = game.at(-1);
     const b = baseline.at(-1);
+    const fetched = (log) => log.filter((e) => e.bytes > 0).map((e) => e.name).join(' ') || 'none';
     console.log(`run ${run} of ${runs} (${gameFirst ? 'game' : 'baseline'} first): first frame ` +
       `${number(g.navigation.firstFrame, 0)} ms against ${number(b.navigation.firstFrame, 0)} ms ` +
       `(${number(g.warm.firstFrame, 0)} against ${number(b.warm.firstFrame, 0)} warm); ` +
@@ -585,13 +735,19 @@ async function main() {
       `live ${number(g.live.share, 1)}% against ${number(b.live.share, 1)}%; ` +
       `phone: first frame ${number(g.phone.navigation.firstFrame, 0)} ms against ` +
       `${number(b.phone.navigation.firstFrame, 0)} ms, live ${number(g.phone.live.share, 1)}% ` +
-      `against ${number(b.phone.live.share, 1)}%, a turn ${number(g.phone.turn, 2)} s`);
+      `against ${number(b.phone.live.share, 1)}%, a turn ${number(g.phone.turn, 2)} s; ` +
+      `at a pixel ratio of 2 the game fetched ${fetched(g.atTwo.title)} on its title and ` +
+      `${fetched(g.atTwo.live)} after, the baseline ${fetched([...b.atTwo.title, ...b.atTwo.live])}`);
   }
   for (const server of Object.values(servers)) server.close();
 
   console.log(`\n  ${'figure'.padEnd(44)} ${'game'.padStart(10)} ${'baseline'.padStart(10)} ${'ratio'.padStart(8)}`);
-  printSizes(compressedSizes(roots.game, pages.game.files),
-             compressedSizes(roots.baseline, pages.baseline.files));
+  // The runs' full samples, apart from the loads for the first frame alone.
+  const full = (samples) => samples.filter((r) => r.still);
+  const firstVisit = { game: compressedSizes(roots.game, pages.game.files),
+                       baseline: compressedSizes(roots.baseline, pages.baseline.files) };
+  printSizes(firstVisit.game, firstVisit.baseline);
+  printLargerPictures(full(game), full(baseline), roots, firstVisit);
   console.log('navigation to the first frame, on 127.0.0.1, ms from its start, a fresh browser');
   const at = (name) => (r) => r.navigation[name];
   runsRow('first frame', game, baseline, at('firstFrame'), 0,
@@ -607,7 +763,6 @@ async function main() {
   runsRow('  the WebGL context made', game, baseline, warm('contextReady'), 0);
   console.log(`title, ${kStill / 1000} s from ${kSettle / 1000} s after its first frame ` +
     '(baseline: drawn once)');
-  const full = (samples) => samples.filter((r) => r.still);
   runsRow("browser's share of one core, %", full(game), full(baseline), (r) => r.still.share, 1,
           { limit: 5, text: '<= 5%' });
   runsRow('animation frames per second', full(game), full(baseline), (r) => r.still.fps, 1);
