@@ -11,6 +11,7 @@ import { execFileSync } from 'node:child_process';
 import { createHash, randomUUID } from 'node:crypto';
 import {
   copyFileSync,
+  cpSync,
   mkdtempSync,
   readdirSync,
   readFileSync,
@@ -45,6 +46,8 @@ function copySite(name) {
   for (const file of readdirSync(site).filter((f) => page.test(f) || game.test(f))) {
     copyFileSync(path.join(site, file), path.join(folder, file));
   }
+  // The larger pictures, which the game fetches beside its data.
+  cpSync(path.join(site, 'img'), path.join(folder, 'img'), { recursive: true });
   return folder;
 }
 
@@ -64,11 +67,17 @@ function nameOf(folder) {
 }
 
 // The SHA-256 of each file of the site in `folder`, by its URL's path.
-function digests(folder) {
+function digests(folder, under = '') {
   const files = new Map();
-  for (const file of readdirSync(folder)) {
-    files.set(`/${file}`, sha256(readFileSync(path.join(folder, file))));
+  for (const entry of readdirSync(path.join(folder, under), { withFileTypes: true })) {
+    const file = path.posix.join(under, entry.name);
+    if (entry.isDirectory()) {
+      for (const [url, digest] of digests(folder, file)) files.set(url, digest);
+    } else {
+      files.set(`/${file}`, sha256(readFileSync(path.join(folder, file))));
+    }
   }
+  if (under) return files;
   files.set('/', files.get('/index.html'));
   return files;
 }
