@@ -75,8 +75,7 @@ struct Texture {
     bool opaque = false;
     // The 1x's size in texels, as uploaded; 0 by 0 until it loaded.
     PictureSize size;
-    // Set by watchPictureUse's caller's draws: whether a sprite drew this picture since
-    // (TextureCache.h).
+    // Whether a sprite drew this picture since watchPictureUse cleared it (TextureCache.h).
     bool seen = false;
 
 private:

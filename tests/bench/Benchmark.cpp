@@ -449,6 +449,14 @@ void switchFailed(const char* who, int number, const char* what, const GameProce
     std::printf("  %s, switch run %d: %s\n%s", who, number, what, process.output().c_str());
 }
 
+// Resizes `process` to the large plane, keeps the figures in `run`, and quits it.
+void switchAndQuit(const char* who, int number, GameProcess& process, FrameProbeReader& probe,
+                   Run& run) {
+    run.toLarge = switchToLarge(process, probe);
+    if (std::isnan(run.toLarge.ms)) switchFailed(who, number, "no frame at the new size", process);
+    quit(process);
+}
+
 // The game switched on its live screen as the sheet starts to slide out: 1.67 s of the
 // slide are left, and the frames flow.
 void gameSwitchRun(int number, Run& run) {
@@ -466,9 +474,7 @@ void gameSwitchRun(int number, Run& run) {
     const double standing = sheetShowing(game.screenshot());
     if (!game.waitForScreen([&](const Screenshot& s) { return sheetShowing(s) < standing - 0.04; }))
         return switchFailed("game", number, "the sheet never went out", game);
-    run.toLarge = switchToLarge(game, probe);
-    if (std::isnan(run.toLarge.ms)) switchFailed("game", number, "no frame at the new size", game);
-    quit(game);
+    switchAndQuit("game", number, game, probe, run);
 }
 
 // The baseline's sliding screen, which draws every frame, switched once it has settled.
@@ -483,10 +489,7 @@ void baselineSwitchRun(int number, Run& run) {
         !baseline.waitForWindow("Baseline"))
         return switchFailed("baseline", number, "no window", baseline);
     std::this_thread::sleep_for(kSettle);
-    run.toLarge = switchToLarge(baseline, probe);
-    if (std::isnan(run.toLarge.ms))
-        switchFailed("baseline", number, "no frame at the new size", baseline);
-    quit(baseline);
+    switchAndQuit("baseline", number, baseline, probe, run);
 }
 
 // `make run` to the first frame. It must end through the game (Esc): make is the process

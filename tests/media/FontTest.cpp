@@ -8,7 +8,6 @@
 #include <GL/gl.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -16,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include "media/Font.h"
-#include "media/PixelScale.h"
 #include "media/TextSprite.h"
 #include "support/GlContext.h"
 
