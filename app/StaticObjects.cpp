@@ -12,9 +12,9 @@
 // The media globals (the texture cache and the game's font) belong to media/ and are
 // defined there; neither does anything when built or destroyed that these objects see.
 #include "app/Program.h"
+#include "platform/SignalExit.h"
 #include "shell/GameDataCheck.h"
 #include "shell/PreparedProcess.h"
-#include "shell/SignalExit.h"
 
 SignalExit signalExit;
 PreparedProcess preparedProcess;

@@ -2,11 +2,11 @@
 
 #include "app/Program.h"
 #include "media/Font.h"
+#include "platform/Desktop.h"
+#include "platform/FramePacing.h"
+#include "platform/MainLoop.h"
+#include "platform/Platform.h"
 #include "shell/Callbacks.h"
-#include "shell/Desktop.h"
-#include "shell/FramePacing.h"
-#include "shell/MainLoop.h"
-#include "shell/Platform.h"
 #include "shell/RenderState.h"
 #include "shell/WindowSizing.h"
 

@@ -75,6 +75,6 @@ endif()
 tattlewick_need("SDL2_mixer" libsdl2-mixer-dev SDL2_mixer-devel sdl2_mixer
   "${SDL2_MIXER_FOUND}")
 tattlewick_stop_if_missing()
-# What the platform layer (shell/linux) calls besides GLUT: Xlib, XRandR, and dlopen for
+# What the platform layer (platform/linux) calls besides GLUT: Xlib, XRandR, and dlopen for
 # the sound library it quiets.
 set(TATTLEWICK_PLATFORM_LIBS ${X11_LIB} ${XRANDR_LIB} ${CMAKE_DL_LIBS})

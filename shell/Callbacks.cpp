@@ -3,16 +3,16 @@
 #include <GL/glut.h>
 
 #include "media/TextureCache.h"
-#include "shell/Desktop.h"
+#include "platform/Desktop.h"
+#include "platform/FramePacing.h"
+#include "platform/HeapTrim.h"
+#include "platform/Quit.h"
+#include "platform/SignalExit.h"
 #include "shell/FrameClock.h"
-#include "shell/FramePacing.h"
 #include "shell/FrameTime.h"
-#include "shell/HeapTrim.h"
-#include "shell/Quit.h"
 #include "shell/Redraw.h"
 #include "shell/RenderState.h"
 #include "shell/ResizeAsker.h"
-#include "shell/SignalExit.h"
 #include "shell/State.h"
 #include "shell/View.h"
 

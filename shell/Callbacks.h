@@ -24,7 +24,7 @@ void onMotion(int x, int y);
 void onPassiveMotion(int x, int y);
 // Esc, Ctrl+Q (and Alt+F4 in onSpecial) end the game with status 0 (Quit.h); Alt+Enter (and
 // F11 in onSpecial) toggles fullscreen; M mutes and unmutes. The platform drops the
-// presses that a held key repeats (prepareWindow, shell/Platform.h), so a key held down
+// presses that a held key repeats (prepareWindow, platform/Platform.h), so a key held down
 // since before the window had the focus (one that just ended another window) does
 // nothing here.
 void onKeyboard(unsigned char key, int x, int y);

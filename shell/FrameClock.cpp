@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "shell/MonotonicClock.h"
+#include "platform/MonotonicClock.h"
 
 namespace {
 

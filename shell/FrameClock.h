@@ -18,7 +18,7 @@ void updateFrameClock(int) = delete;
 float longestFrameAt(int frameRate);
 
 // The clock's sources. By default the high-resolution counter is the system's monotonic
-// clock (shell/MonotonicClock.h) and the fallback is GLUT's elapsed milliseconds. They
+// clock (platform/MonotonicClock.h) and the fallback is GLUT's elapsed milliseconds. They
 // are plain function pointers so that another source can stand in for either. A
 // frequency query answering false means there is no counter: the fallback is used.
 extern bool (*queryCounterFrequency)(std::int64_t* ticksPerSecond);

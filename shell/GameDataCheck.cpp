@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "media/Report.h"
-#include "shell/Platform.h"
+#include "platform/Platform.h"
 
 GameDataCheck::GameDataCheck() {
     std::error_code error;

@@ -1,5 +1,5 @@
 #include "shell/PreparedProcess.h"
 
-#include "shell/Platform.h"
+#include "platform/Platform.h"
 
 PreparedProcess::PreparedProcess() { prepareProcess(); }

@@ -2,7 +2,7 @@
 
 #include <GL/gl.h>
 
-#include "shell/ShadingHints.h"
+#include "platform/ShadingHints.h"
 #include "shell/View.h"
 
 namespace {

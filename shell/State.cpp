@@ -1,6 +1,6 @@
 #include "shell/State.h"
 
-#include "shell/HeapTrim.h"
+#include "platform/HeapTrim.h"
 #include "shell/Redraw.h"
 
 State::State(const char* name) : name(name) {}

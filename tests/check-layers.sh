@@ -8,10 +8,10 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
 
 # shell/'s screen protocol: what the game may use of shell/, and what uses nothing else.
-protocol='shell/(State|FrameTime|LogicalPlane|Letterbox|Point3|HeapTrim|Redraw)\.(h|cpp)|shell/View\.h'
+protocol='shell/(State|FrameTime|LogicalPlane|Letterbox|Point3|Redraw)\.(h|cpp)|shell/View\.h|platform/HeapTrim\.(h|cpp)'
 # Each platform's heap trim belongs to the protocol too: switchState hands freed heap
 # back between screens.
-protocol_platform='shell/[a-z]+/HeapTrim\.cpp'
+protocol_platform='platform/[a-z]+/HeapTrim\.cpp'
 protocol_system='malloc\.h'
 game_may_use='shell/(State|FrameTime|LogicalPlane|Point3|Redraw)\.h'
 
@@ -43,7 +43,7 @@ check() {
 
 media_system='GL/(gl|glx)\.h|png\.h|jpeglib\.h|ft2build\.h|SDL2/[A-Za-z_]+\.h'
 shell_system='GL/(gl|glut|freeglut)\.h'
-# What each platform's own folder (shell/linux/, shell/windows/, ...) may use besides.
+# What each platform's own folder (platform/linux/, platform/windows/, ...) may use besides.
 linux_system='GL/glx\.h|X11/(extensions/)?[A-Za-z0-9_]+\.h|poll\.h|dlfcn\.h|malloc\.h'
 windows_system='windows\.h|shellscalingapi\.h|malloc\.h|io\.h|fcntl\.h'
 web_system='emscripten\.h|emscripten/[a-z_]+\.h'
@@ -55,16 +55,16 @@ platform_system() {
   esac
 }
 # The desktops' shared folder, which the Linux and Windows folders may use too.
-desktop_project='shell/desktop/[A-Za-z0-9_]+\.h'
+desktop_project='platform/desktop/[A-Za-z0-9_]+\.h'
 platform_project() {
   case $1 in
-  shell/linux/* | shell/windows/*) echo "|$desktop_project" ;;
+  platform/linux/* | platform/windows/*) echo "|$desktop_project" ;;
   esac
 }
 
 # Every source file on disk, new ones included; no git needed.
 # A platform's folder may include its own headers and the shared ones of its layer.
-for file in $(find anim media shell game -maxdepth 2 \( -name '*.h' -o -name '*.cpp' \) | sort); do
+for file in $(find anim media shell platform game -maxdepth 2 \( -name '*.h' -o -name '*.cpp' \) | sort); do
   platform=$(platform_system "$file")
   own=$(dirname "$file")
   case $file in
@@ -73,12 +73,12 @@ for file in $(find anim media shell game -maxdepth 2 \( -name '*.h' -o -name '*.
     check "$file" "$own" "media/[A-Za-z0-9_]+\\.h|$own/[A-Za-z0-9_]+\\.h" \
       "$media_system${platform:+|$platform}"
     ;;
-  shell/*)
+  shell/* | platform/*)
     if [[ $file =~ ^($protocol|$protocol_platform)$ ]]; then
       check "$file" "the screen protocol" "$protocol" "$protocol_system"
     else
       check "$file" "$own" \
-        "shell/[A-Za-z0-9_]+\\.h|media/[A-Za-z0-9_]+\\.h|$own/[A-Za-z0-9_]+\\.h$(platform_project "$file")" \
+        "shell/[A-Za-z0-9_]+\\.h|platform/[A-Za-z0-9_]+\\.h|media/[A-Za-z0-9_]+\\.h|$own/[A-Za-z0-9_]+\\.h$(platform_project "$file")" \
         "$shell_system${platform:+|$platform}"
     fi
     ;;

@@ -143,7 +143,7 @@ constexpr int kLargeHeight = 2160;
 // and X reads no pixels of a window that reaches past the screen's edge.
 constexpr int kScreenMargin = 64;
 // Frames a second of the display: Xvfb's screen tells no rate, and the game then paces
-// at 60 a second (shell/FramePacing.h), as the baseline does.
+// at 60 a second (platform/FramePacing.h), as the baseline does.
 constexpr double kRefreshRate = 60;
 // A switch has ended once no texture was uploaded for this long: a frame uploads its
 // pictures one after another, within its draw.

@@ -1,6 +1,6 @@
 // The browser's game keeps real time at every animation frame rate: the real frame clock,
 // given the longest ordinary frame the web's pacing answers (kLongestAnimationFrame, as
-// shell/web/FramePacing.cpp does), reads a counter that the test moves on as the page's
+// platform/web/FramePacing.cpp does), reads a counter that the test moves on as the page's
 // performance.now() moves between animation frames.
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +10,7 @@
 
 #include "LiveTest.h"
 #include "anim/Interval.h"
-#include "shell/FramePacing.h"
+#include "platform/FramePacing.h"
 
 namespace {
 
@@ -143,7 +143,7 @@ TEST(AnimationFrameClockTest, OnlyAFrameOverAQuarterSecondIsAStall) {
     }
 }
 
-// While nothing moves the page ticks on a 16 ms timer (shell/web/MainLoop.cpp), and goes
+// While nothing moves the page ticks on a 16 ms timer (platform/web/MainLoop.cpp), and goes
 // back to animation frames, here 20 a second, at the first frame asked for. The game
 // keeps real time across both changes: the first animation frame is measured from the
 // last timer tick, so it is neither a stall nor a burst of the whole still stretch. In a

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/FramePacing.h"
 #include "shell/FrameClock.h"
-#include "shell/FramePacing.h"
 
 // Each test case runs in a process of its own, so the clock starts uninitialised.
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "media/SoundBank.h"
-#include "shell/Platform.h"
+#include "platform/Platform.h"
 #include "support/StdoutCapture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/linux/WindowSystemErrors.h"
+#include "platform/linux/WindowSystemErrors.h"
 #include "support/GlContext.h"
 #include "support/StdoutCapture.h"
 

@@ -16,7 +16,7 @@ import { newGame, siteInBrowser } from './support.js';
 const turnSeconds = 9;
 const slack = 0.35;
 // Seconds: a tick longer than this is a stall (kLongestAnimationFrame in
-// shell/FramePacing.h), which moves the game on by 0.03 s (kFrameDeltaCap) only. The
+// platform/FramePacing.h), which moves the game on by 0.03 s (kFrameDeltaCap) only. The
 // machine is shared: the page may stall now and then, and the turn is that much longer.
 const longestFrame = 0.25;
 const frameDeltaCap = 0.03;

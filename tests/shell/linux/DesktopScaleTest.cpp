@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "shell/Desktop.h"
+#include "platform/Desktop.h"
 
 // After gtest: X11's macros (None, Bool) would break its headers.
 #include <X11/Xatom.h>

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "shell/SwapControl.h"
+#include "platform/desktop/SwapControl.h"
 #include "support/GlContext.h"
 
 // After gtest: X11's macros (None, Bool) would break its headers.

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/SignalExit.h"
+#include "platform/SignalExit.h"
 
 namespace {
 // Says on standard output that the program's static objects were destroyed.

@@ -9,9 +9,9 @@
 
 #include <chrono>
 
+#include "platform/Platform.h"
+#include "platform/windows/GameWindow.h"
 #include "shell/Callbacks.h"
-#include "shell/Platform.h"
-#include "shell/windows/GameWindow.h"
 #include "support/GlContext.h"
 #include "support/Polling.h"
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/SwapControl.h"
+#include "platform/desktop/SwapControl.h"
 #include "support/GlContext.h"
 
 namespace {

@@ -1,0 +1,5 @@
+#include "platform/Quit.h"
+
+#include <cstdlib>
+
+void quitGame(int status) { std::exit(status); }

@@ -1,0 +1,6 @@
+#include "platform/HeapTrim.h"
+
+#include <malloc.h>
+
+// glibc keeps freed pages of its heap until asked.
+void trimHeap() { malloc_trim(0); }

@@ -1,0 +1,50 @@
+#include "platform/web/ContextLoss.h"
+
+#include <GL/glut.h>
+#include <emscripten.h>
+
+#include "media/SoundBank.h"
+#include "platform/web/ContextCalls.h"
+#include "shell/Callbacks.h"
+#include "shell/GlRemake.h"
+
+namespace {
+
+// How long the page waits, while shown, for a lost context to come back before it
+// gives up. A browser gives one back within a second or two of a GPU reset, or never.
+constexpr int kWaitMillis = 20000;
+
+// The input callbacks of registerCallbacks, all of them or none: a screen never sees a
+// click or key of a moment it couldn't show.
+void takeInput(bool take) {
+    glutMouseFunc(take ? onMouse : nullptr);
+    glutMotionFunc(take ? onMotion : nullptr);
+    glutPassiveMotionFunc(take ? onPassiveMotion : nullptr);
+    glutKeyboardFunc(take ? onKeyboard : nullptr);
+    glutKeyboardUpFunc(take ? onKeyboardUp : nullptr);
+    glutSpecialFunc(take ? onSpecial : nullptr);
+    glutSpecialUpFunc(take ? onSpecialUp : nullptr);
+}
+
+void standStill() {
+    // No tick: the frame clock isn't read, so the game's time stands too, and the first
+    // tick after moves it on by a stall's step at most (FrameClock.h).
+    emscripten_pause_main_loop();
+    takeInput(false);
+    SoundBank::pauseAll(true);
+}
+
+int goOn() {
+    if (!remakeGlObjects()) return 0;
+    takeInput(true);
+    SoundBank::pauseAll(false);
+    emscripten_resume_main_loop();
+    return 1;
+}
+
+// The loop stays paused and the input off; the page is left with its notice.
+void stop() { SoundBank::haltAll(); }
+
+}  // namespace
+
+void followTheContext() { tattlewickFollowTheContext(standStill, goOn, stop, kWaitMillis); }

@@ -1,0 +1,3 @@
+#include "platform/ShadingHints.h"
+
+void setShadingHints() {}

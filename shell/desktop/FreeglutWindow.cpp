@@ -1,8 +1,0 @@
-#include "shell/desktop/FreeglutWindow.h"
-
-#include <GL/freeglut.h>
-
-void settleFreeglutWindow() {
-    glutIgnoreKeyRepeat(1);
-    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_EXIT);
-}

@@ -1,5 +1,0 @@
-#include "shell/Quit.h"
-
-#include <cstdlib>
-
-void quitGame(int status) { std::exit(status); }

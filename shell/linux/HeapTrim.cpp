@@ -1,6 +1,0 @@
-#include "shell/HeapTrim.h"
-
-#include <malloc.h>
-
-// glibc keeps freed pages of its heap until asked.
-void trimHeap() { malloc_trim(0); }

@@ -1,3 +1,0 @@
-#include "shell/ShadingHints.h"
-
-void setShadingHints() {}
