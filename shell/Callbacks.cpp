@@ -5,11 +5,8 @@
 #include "media/TextureCache.h"
 #include "platform/Desktop.h"
 #include "platform/FramePacing.h"
-#include "platform/HeapTrim.h"
 #include "platform/Quit.h"
-#include "platform/SignalExit.h"
 #include "shell/FrameClock.h"
-#include "shell/FrameTime.h"
 #include "shell/Redraw.h"
 #include "shell/RenderState.h"
 #include "shell/ResizeAsker.h"
@@ -72,15 +69,8 @@ void onDisplay() {
     }
 }
 
-void onIdle() {
-    SignalExit::endIfSignalled();
-    if (!waitForFrameTick()) return;
-    if (runTick()) glutPostRedisplay();
-}
-
 bool runTick() {
     updateFrameClock(longestOrdinaryFrame());
-    trimHeapNowAndThen(elapsedSeconds);
     if (currentState) currentState->idle();
     if (muteSwitch) muteSwitch->idle();
     // A screen where nothing moved keeps its last frame.
@@ -140,7 +130,6 @@ void onSpecialUp(int key, int x, int y) {
 void registerCallbacks() {
     glutReshapeFunc(onReshape);
     glutDisplayFunc(onDisplay);
-    glutIdleFunc(onIdle);
     glutMouseFunc(onMouse);
     glutMotionFunc(onMotion);
     glutPassiveMotionFunc(onPassiveMotion);
