@@ -81,7 +81,11 @@ player_dir="$user_dir/AppData/Roaming/Tattlewick"
 mkdir -p "$player_dir"
 printf '[sound]\r\non=0\r\n' >"$player_dir/settings.ini"
 printf '[record]\r\nwon=7\r\n' >"$player_dir/record.ini"
-(cd "$player_dir" && sha256sum settings.ini record.ini) >"$work/player.sum"
+# The sums to check them by; taken again after the game has run, which may write them.
+note_player_files() {
+  (cd "$player_dir" && sha256sum settings.ini record.ini) >"$work/player.sum"
+}
+note_player_files
 check_player_files() {
   check "the player's settings and record are untouched" \
     sh -c 'cd "$1" && sha256sum --quiet -c "$2"' sh "$player_dir" "$work/player.sum"
@@ -259,6 +263,7 @@ else
   fail "the installed game started ($(cat "$work/game.log"))"
 fi
 stop_game
+note_player_files
 
 echo "-- an install over an earlier one whose uninstaller is damaged"
 cp "$default_dir/uninstall.exe" "$work/uninstall.exe"
