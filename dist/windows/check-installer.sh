@@ -267,7 +267,9 @@ note_player_files
 
 echo "-- an install over an earlier one whose uninstaller is damaged"
 cp "$default_dir/uninstall.exe" "$work/uninstall.exe"
-head -c "$(($(stat -c %s "$work/uninstall.exe") / 2))" "$work/uninstall.exe" >"$default_dir/uninstall.exe"
+# Cut in half, as a broken download or disk leaves it: NSIS's own check of its data fails.
+size=$(stat -c %s "$work/uninstall.exe")
+head -c $((size / 2)) "$work/uninstall.exe" >"$default_dir/uninstall.exe"
 snapshot "$default_dir" >"$work/before.txt"
 run_and_wait "$installer" /S
 status=$?
