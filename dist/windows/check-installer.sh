@@ -267,15 +267,20 @@ note_player_files
 
 echo "-- an install over an earlier one whose uninstaller is damaged"
 cp "$default_dir/uninstall.exe" "$work/uninstall.exe"
-# Cut in half, as a broken download or disk leaves it: NSIS's own check of its data fails.
 size=$(stat -c %s "$work/uninstall.exe")
-head -c $((size / 2)) "$work/uninstall.exe" >"$default_dir/uninstall.exe"
-snapshot "$default_dir" >"$work/before.txt"
-run_and_wait "$installer" /S
-status=$?
-check "the install ends with a failure (status $status)" test "$status" -ne 0
-snapshot "$default_dir" >"$work/after.txt"
-check "the install changed nothing" diff "$work/before.txt" "$work/after.txt"
+# Cut short, as a broken disk or copy leaves it: by its last bytes it still starts, and
+# fails NSIS's check of its own data (status 2); cut in half, Windows cannot start it.
+for cut in 16 $((size / 2)); do
+  head -c $((size - cut)) "$work/uninstall.exe" >"$default_dir/uninstall.exe"
+  snapshot "$default_dir" >"$work/before.txt"
+  run_and_wait "$installer" /S
+  status=$?
+  check "with $cut bytes cut off it, the install ends with a failure (status $status)" \
+    test "$status" -ne 0
+  snapshot "$default_dir" >"$work/after.txt"
+  check "with $cut bytes cut off it, the install changed nothing" \
+    diff "$work/before.txt" "$work/after.txt"
+done
 cp "$work/uninstall.exe" "$default_dir/uninstall.exe"
 check_player_files
 

@@ -143,7 +143,7 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
           ${Break}
         ${EndIf}
         ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Tattlewick is running from $R0. Close the game, then click Retry.$\r$\n$\r$\nNothing has been changed yet." /SD IDCANCEL IDRETRY`
-          Abort "Tattlewick is running from $R0: nothing was changed."
+          Abort "Tattlewick is running: nothing was changed."
         ${EndIf}
       ${Loop}
     ${EndIf}
