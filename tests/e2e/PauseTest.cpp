@@ -29,11 +29,8 @@ constexpr double kSlack = 0.35;
 // A conversation turn from the first frame of its slide in to the last of its slide out.
 constexpr double kTurnSeconds = kSlideTime + kHoldTime + kSlideTime;
 
-// The pause's card in the middle of the plane: the mute switch's plum, a little
-// see-through, behind white words.
-bool isCard(Rgb c) { return c.r < 110 && c.b > c.g + 15 && c.r + c.g + c.b < 330; }
-bool cardShows(const Screenshot& s) { return fraction(s, 250, 250, 550, 350, isCard) > 0.5; }
-bool noCard(const Screenshot& s) { return fraction(s, 250, 250, 550, 350, isCard) < 0.1; }
+bool cardShows(const Screenshot& s) { return pauseCardShowing(s) > 0.5; }
+bool noCard(const Screenshot& s) { return pauseCardShowing(s) < 0.1; }
 
 // The sheet part of the way in: some of the board's band covered, not all of it.
 bool sheetOnItsWay(const Screenshot& s) {
@@ -50,13 +47,9 @@ std::vector<Clock::time_point>::const_iterator firstAfterGap(
     return swaps.end();
 }
 
-class PausedRound : public LiveScreenRound {
+// A round on the live screen, paused and gone on from.
+class PauseRound : public LiveScreenRound {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(probe.ok());
-        game.extraEnvironment = probe.environment();
-    }
-
     // Waits, on the live screen, until the first turn's sheet has slid some way in.
     void waitForTheSlide() {
         ASSERT_TRUE(game.waitForScreen(sheetOnItsWay))
@@ -66,6 +59,15 @@ protected:
     // The loudest tenth of a second from `from` bytes of sound to the end of what the
     // device mixed by now.
     double loudestSince(long from) const { return loudest(from, audioSize()); }
+};
+
+// With its frames counted by the frame probe.
+class PausedRound : public PauseRound {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(probe.ok());
+        game.extraEnvironment = probe.environment();
+    }
 
     FrameProbeReader probe;
 };
@@ -139,12 +141,12 @@ TEST_F(PausedRound, AClickGoesOnAndDoesNothingElse) {
         << game.saveScreenshot(currentTestName() + "-no-panel");
 }
 
-class MinimisedRound : public PausedRound {
+// Minimised through a window manager, as a player minimises it; the Windows game under
+// Wine too, whose window Wine's X driver minimises in Windows' terms when the manager
+// does.
+class MinimisedRound : public PauseRound {
 protected:
-    void SetUp() override {
-        PausedRound::SetUp();
-        game.windowManager = WindowManager::kOpenbox;
-    }
+    void SetUp() override { game.windowManager = WindowManager::kOpenbox; }
     // Minimises the window and waits until the window manager has hidden it.
     void minimise() {
         game.minimise();
@@ -182,9 +184,8 @@ TEST_F(MinimisedRound, AMinimisedRoundWaitsForThePlayer) {
     EXPECT_TRUE(sheetOnItsWay(back)) << "the sheet " << sheetShowing(back) << " in, "
                                      << sheetShowing(before) << " before";
     EXPECT_GE(sheetShowing(back), sheetShowing(before));
-    const std::uint64_t frames = probe.swaps();
     std::this_thread::sleep_for(std::chrono::seconds(1));
-    EXPECT_EQ(probe.swaps(), frames) << "frames drawn while paused";
+    EXPECT_EQ(psnr(back, game.screenshot()), 100) << "the round moved while paused";
 
     game.click(windowPoint(0, 0));
     EXPECT_TRUE(game.waitForScreen([](const Screenshot& s) {
