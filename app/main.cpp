@@ -3,7 +3,6 @@
 #include "app/Program.h"
 #include "media/Font.h"
 #include "platform/Desktop.h"
-#include "platform/FramePacing.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "shell/Callbacks.h"
@@ -28,15 +27,10 @@ int main(int argc, char** argv) {
     // Kept for the whole run, like the font its line is written in.
     muteSwitch = new MuteSwitch(&liveMode.soundBank, defaultFont);
     pauseCard = new PauseCard(defaultFont);
-    // The refresh rate is read and the sound device opens while the player looks at the
-    // splash, not before it shows.
-    afterFirstFrame = [] {
-        followRefreshRate();
-        liveMode.ensureSounds();
-    };
+    // The sound device opens while the player looks at the splash, not before it shows.
+    afterFirstFrame = [] { liveMode.ensureSounds(); };
     registerCallbacks();
     switchState(&startState);
     setFixedRenderState();
-    startFramePacing();
     runMainLoop();
 }

@@ -5,12 +5,9 @@
 #include "media/TextureCache.h"
 #include "platform/Desktop.h"
 #include "platform/FramePacing.h"
-#include "platform/HeapTrim.h"
 #include "platform/Quit.h"
-#include "platform/SignalExit.h"
 #include "platform/WindowSight.h"
 #include "shell/FrameClock.h"
-#include "shell/FrameTime.h"
 #include "shell/Pause.h"
 #include "shell/Redraw.h"
 #include "shell/RenderState.h"
@@ -76,18 +73,11 @@ void onDisplay() {
     }
 }
 
-void onIdle() {
-    SignalExit::endIfSignalled();
-    if (!waitForFrameTick()) return;
-    if (runTick()) glutPostRedisplay();
-}
-
 bool runTick() {
     // While the game stands still, only a redraw asked for (the pause's card, the mute
     // switch's line) is drawn.
     if (gamePause.holding()) return takeRedrawRequest();
     updateFrameClock(longestOrdinaryFrame());
-    trimHeapNowAndThen(elapsedSeconds);
     if (currentState) currentState->idle();
     if (muteSwitch) muteSwitch->idle();
     // A screen where nothing moved keeps its last frame.
@@ -153,7 +143,6 @@ void onSpecialUp(int key, int x, int y) {
 void registerCallbacks() {
     glutReshapeFunc(onReshape);
     glutDisplayFunc(onDisplay);
-    glutIdleFunc(onIdle);
     glutMouseFunc(onMouse);
     glutMotionFunc(onMotion);
     glutPassiveMotionFunc(onPassiveMotion);

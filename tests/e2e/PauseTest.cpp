@@ -77,6 +77,8 @@ protected:
 TEST_F(PausedRound, PHoldsASlidingSheetAndTheTurnEndsLaterByThePauseAlone) {
     enterLiveScreen();
     ASSERT_FALSE(HasFatalFailure());
+    // After the live screen's first frame: the next frames after a gap are the slide's.
+    const Clock::time_point entered = Clock::now();
     waitForTheSlide();
     ASSERT_FALSE(HasFatalFailure());
 
@@ -89,6 +91,9 @@ TEST_F(PausedRound, PHoldsASlidingSheetAndTheTurnEndsLaterByThePauseAlone) {
     EXPECT_TRUE(sheetOnItsWay(paused)) << "the sheet " << sheetShowing(paused) << " in";
     // What the device had mixed before the key was still to be heard.
     const long silentFrom = audioSize() + kAudioBytesPerSecond / 10;
+    // The screenshot may see the card's frame before its swap has returned and counted.
+    ASSERT_TRUE(pollUntil([&] { return Clock::now() - probe.read().lastSwap > milliseconds(200); },
+                          GameProcess::kPatience));
     const std::uint64_t framesPaused = probe.swaps();
 
     // Five seconds of a paused game is the point: nothing to wait for instead.
@@ -117,7 +122,7 @@ TEST_F(PausedRound, PHoldsASlidingSheetAndTheTurnEndsLaterByThePauseAlone) {
                    Clock::now() - swaps.back() > Seconds(1);
         },
         GameProcess::kPatience));
-    const auto slideIn = firstAfterGap(swaps, swaps.front(), Seconds(1));
+    const auto slideIn = firstAfterGap(swaps, entered, Seconds(1));
     ASSERT_NE(slideIn, swaps.end());
     const double turn = Seconds(swaps.back() - *slideIn).count();
     EXPECT_NEAR(turn - pause.count(), kTurnSeconds, kSlack)
