@@ -11,6 +11,7 @@
 #include "LiveScreenRound.h"
 #include "game/Layout.h"
 #include "game/TurnBuilder.h"
+#include "shell/FrameTime.h"
 #include "support/FrameProbeReader.h"
 #include "support/Polling.h"
 
@@ -20,12 +21,14 @@ using Clock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 using std::chrono::milliseconds;
 
-// How far a turn's measured end may stray: a frame at each end of it (Xvfb tells no
-// refresh rate; the game paces at 60 Hz), more when the shared machine holds a tick back,
-// which the frame clock counts as a stall. To a frame on the game's own clock in
-// tests/live/PausedTurnTest.cpp; here the whole game, with the pause's time not counted
-// as no game counting it would end the turn five seconds early.
+// How far a turn's measured end may stray: a frame at each end of it, more when the
+// shared machine holds back a tick that draws nothing, between the slides. To a frame on
+// the game's own clock in tests/live/PausedTurnTest.cpp; here the whole game, where a
+// pause that let the turn run on, or counted its time, would be seconds off.
 constexpr double kSlack = 0.35;
+// Seconds: the longest tick that the frame clock counts whole at the loop's 60 Hz (Xvfb
+// tells no refresh rate), longestFrameAt(60).
+constexpr double kLongestFrame = 1.5 / 60;
 // A conversation turn from the first frame of its slide in to the last of its slide out.
 constexpr double kTurnSeconds = kSlideTime + kHoldTime + kSlideTime;
 
@@ -125,8 +128,18 @@ TEST_F(PausedRound, PHoldsASlidingSheetAndTheTurnEndsLaterByThePauseAlone) {
     const auto slideIn = firstAfterGap(swaps, entered, Seconds(1));
     ASSERT_NE(slideIn, swaps.end());
     const double turn = Seconds(swaps.back() - *slideIn).count();
-    EXPECT_NEAR(turn - pause.count(), kTurnSeconds, kSlack)
-        << "the turn took " << turn << " s with a pause of " << pause.count() << " s";
+    // While a sheet slides, every tick draws: a frame later than the longest ordinary one
+    // is a tick the shared machine held back, which the frame clock counts as a stall's
+    // step alone. The time it didn't count makes the turn that much longer.
+    double stalled = 0;
+    for (auto at = slideIn + 1; at != swaps.end(); ++at) {
+        const double gap = Seconds(*at - *(at - 1)).count();
+        const bool pauseOrHold = gap >= 1 || (*(at - 1) < goneOnAt && *at > pausedAt);
+        if (!pauseOrHold && gap > kLongestFrame) stalled += gap - kFrameDeltaCap;
+    }
+    EXPECT_NEAR(turn - pause.count() - stalled, kTurnSeconds, kSlack)
+        << "the turn took " << turn << " s with a pause of " << pause.count() << " s and "
+        << stalled << " s of stalls";
 }
 
 // The click that goes on does nothing else: on the guess button, it opens no panel.
