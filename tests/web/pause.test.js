@@ -1,6 +1,8 @@
-// The pause in the browser: P, a page hidden behind another tab, and a page the browser
-// freezes all hold the round where it stands, silent, asking for no animation frames, with
-// the card; shown again, it waits for the player's click or P.
+// The pause in the browser: P holds the round where it stands, silent, asking for no
+// animation frames, with the card, until P or a click; a drawing context lost and given
+// back meanwhile leaves it paused. (A page left for another and brought back from the
+// back/forward cache comes back paused: pagelife.test.js. Headless Chromium hides no page
+// for another tab in front, nor freezes a page that shows.)
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
@@ -25,7 +27,7 @@ function countAnimationFrames() {
 describe('the pause', () => {
   const web = siteInBrowser();
 
-  it('holds the round, silent, for P, a hidden page and a frozen one', { timeout: 300_000 }, async () => {
+  it('holds the round, silent, until P or a click, through a lost context', { timeout: 300_000 }, async () => {
     const game = await newGame(web.browser, { listen: true });
     await game.page.addInitScript(countAnimationFrames);
     try {
@@ -56,23 +58,18 @@ describe('the pause', () => {
       await game.page.keyboard.press('p');
       await goesOn('after P again');
 
-      // Another tab in front, and back: the card waits for a click.
-      const other = await game.context.newPage();
-      await other.bringToFront();
-      await game.waitFor('document.hidden', 'the page hidden');
-      await game.waitFor('tattlewickHearing().peak === 0', 'silence while hidden');
-      await game.page.bringToFront();
-      await other.close();
-      await game.waitFor('!document.hidden', 'the page shown');
-      await paused('once shown again');
-      await game.click({ x: 0, y: 0 });
-      await goesOn('after the click');
-
-      // Frozen by the browser, and resumed.
-      const cdp = await game.context.newCDPSession(game.page);
-      await cdp.send('Page.setWebLifecycleState', { state: 'frozen' });
-      await cdp.send('Page.setWebLifecycleState', { state: 'active' });
-      await paused('after the freeze');
+      // Paused, the drawing context lost and given back: still paused, and silent.
+      // Its switch kept on the page: a lost context gives it no more.
+      const loss =
+        "(window.contextLoss ??= document.getElementById('canvas').getContext('webgl')" +
+        ".getExtension('WEBGL_lose_context'))";
+      await game.page.keyboard.press('p');
+      await paused('after P');
+      await game.value(`${loss}.loseContext()`);
+      await game.waitFor("!document.getElementById('notice').hidden", 'the notice of the loss');
+      await game.value(`${loss}.restoreContext()`);
+      await game.waitFor("document.getElementById('notice').hidden", 'the notice gone');
+      await paused('once the context is back');
       await game.click({ x: 0, y: 0 });
       await goesOn('after the click');
       assert.deepEqual(game.errors, []);
