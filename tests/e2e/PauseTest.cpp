@@ -199,8 +199,8 @@ TEST_F(MinimisedRound, AMinimisedRoundWaitsForThePlayer) {
     game.saveScreenshot(currentTestName() + "-back");
     // Where it was, or a little further in: the window manager hides the window some
     // frames after the request.
-    EXPECT_TRUE(sheetOnItsWay(back)) << "the sheet " << sheetShowing(back) << " in, "
-                                     << sheetShowing(before) << " before";
+    EXPECT_TRUE(sheetOnItsWay(back))
+        << "the sheet " << sheetShowing(back) << " in, " << sheetShowing(before) << " before";
     EXPECT_GE(sheetShowing(back), sheetShowing(before));
     std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_EQ(psnr(back, game.screenshot()), 100) << "the round moved while paused";

@@ -35,7 +35,9 @@ inline double panelShowing(const Screenshot& s) {
 // see-through, behind white words.
 inline bool isCard(Rgb c) { return c.r < 110 && c.b > c.g + 15 && c.r + c.g + c.b < 330; }
 // The pause's card, in the middle of the plane.
-inline double pauseCardShowing(const Screenshot& s) { return fraction(s, 250, 250, 550, 350, isCard); }
+inline double pauseCardShowing(const Screenshot& s) {
+    return fraction(s, 250, 250, 550, 350, isCard);
+}
 // A strip of the play-again button between its arrow and its words.
 inline double playAgainShowing(const Screenshot& s) {
     return fraction(s, 330, 480, 330, 510, isTeal);
