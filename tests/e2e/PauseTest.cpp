@@ -198,17 +198,17 @@ TEST_F(MinimisedRound, AMinimisedRoundWaitsForThePlayer) {
         << game.saveScreenshot(currentTestName() + "-no-card");
     game.saveScreenshot(currentTestName() + "-back");
     // Where it was, or a little further in: the window manager hides the window some
-    // frames after the request.
-    EXPECT_TRUE(sheetOnItsWay(back))
-        << "the sheet " << sheetShowing(back) << " in, " << sheetShowing(before) << " before";
-    EXPECT_GE(sheetShowing(back), sheetShowing(before));
+    // frames after the request. Ten seconds would have seen it out, and the next one in.
+    EXPECT_GE(sheetShowing(back), sheetShowing(before))
+        << "a sheet " << sheetShowing(back) << " in, " << sheetShowing(before) << " before";
     std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_EQ(psnr(back, game.screenshot()), 100) << "the round moved while paused";
 
+    // A click goes on: the card goes, and the sheet's turn ends, the board clear again.
     game.click(windowPoint(0, 0));
-    EXPECT_TRUE(game.waitForScreen([](const Screenshot& s) {
-        return noCard(s) && sheetShowing(s) > 0.9;
-    })) << game.saveScreenshot(currentTestName() + "-not-going-on");
+    EXPECT_TRUE(game.waitForScreen(noCard)) << game.saveScreenshot(currentTestName() + "-card");
+    EXPECT_TRUE(game.waitForScreen([](const Screenshot& s) { return boardShowing(s) > 0.9; }))
+        << game.saveScreenshot(currentTestName() + "-not-going-on");
 }
 
 // The title has nothing to miss: minimised and back, it shows no card, and the first click
