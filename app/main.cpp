@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     defaultFont = new Font("./comic.ttf", 32);
     // Kept for the whole run, like the font its line is written in.
     muteSwitch = new MuteSwitch(&liveMode.soundBank, defaultFont);
+    pauseCard = new PauseCard(defaultFont);
     // The sound device opens while the player looks at the splash, not before it shows.
     afterFirstFrame = [] { liveMode.ensureSounds(); };
     registerCallbacks();

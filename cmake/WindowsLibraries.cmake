@@ -70,5 +70,6 @@ tattlewick_windows_target(PkgConfig::SDL2_MIXER
   ${TATTLEWICK_SDL2_MIXER} ${TATTLEWICK_MPG123} ${TATTLEWICK_SDL2} shlwapi
   setupapi winmm imm32 version ole32 oleaut32 uuid advapi32)
 set_property(TARGET PkgConfig::SDL2_MIXER PROPERTY INTERFACE_COMPILE_DEFINITIONS SDL_MAIN_HANDLED)
-# What the platform layer (platform/windows) calls besides GLUT: the multimedia timer.
-set(TATTLEWICK_PLATFORM_LIBS winmm)
+# What the platform layer (platform/windows) calls besides GLUT: the multimedia timer, and
+# the session's lock notices.
+set(TATTLEWICK_PLATFORM_LIBS winmm wtsapi32)

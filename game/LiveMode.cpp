@@ -167,6 +167,8 @@ void LiveMode::mouse(int button, int state, int x, int y) {
     }
 }
 
+bool LiveMode::pausable() const { return phase == Phase::Conversation || phase == Phase::Choosing; }
+
 void LiveMode::motion(int x, int y) { passiveMotion(x, y); }
 
 void LiveMode::passiveMotion(int x, int y) {

@@ -40,6 +40,9 @@ public:
     // Dragging highlights like plain motion.
     void motion(int x, int y) override;
     void passiveMotion(int x, int y) override;
+    // While the conversation runs or the panel is open; the verdict and the round's end
+    // hold nothing to miss.
+    bool pausable() const override;
 
     // Opens the sound device and loads "bg" (a loop), "slide" and "laugh" from ./sounds/,
     // whose paths are relative to the working directory (data/ when the game runs).

@@ -6,7 +6,9 @@
 #include "platform/Desktop.h"
 #include "platform/FramePacing.h"
 #include "platform/Quit.h"
+#include "platform/WindowSight.h"
 #include "shell/FrameClock.h"
+#include "shell/Pause.h"
 #include "shell/Redraw.h"
 #include "shell/RenderState.h"
 #include "shell/ResizeAsker.h"
@@ -30,6 +32,7 @@ const State* lastDrawnState = nullptr;
 }  // namespace
 
 MuteSwitch* muteSwitch = nullptr;
+PauseCard* pauseCard = nullptr;
 
 void onReshape(int width, int height) {
     requestRedraw();
@@ -55,6 +58,7 @@ void onDisplay() {
     clearFrame();
     glPushMatrix();
     if (currentState) currentState->display();
+    if (pauseCard && gamePause.paused()) pauseCard->draw();
     if (muteSwitch) muteSwitch->draw();
     glPopMatrix();
     glutSwapBuffers();
@@ -70,6 +74,9 @@ void onDisplay() {
 }
 
 bool runTick() {
+    // While the game stands still, only a redraw asked for (the pause's card, the mute
+    // switch's line) is drawn.
+    if (gamePause.holding()) return takeRedrawRequest();
     updateFrameClock(longestOrdinaryFrame());
     if (currentState) currentState->idle();
     if (muteSwitch) muteSwitch->idle();
@@ -79,15 +86,16 @@ bool runTick() {
 
 void onMouse(int button, int state, int x, int y) {
     if (activeView && !onPlane(x, y)) return;
+    if (gamePause.takeMouse(button, state)) return;
     if (currentState) currentState->mouse(button, state, x, y);
 }
 
 void onMotion(int x, int y) {
-    if (currentState) currentState->motion(x, y);
+    if (currentState && !gamePause.paused()) currentState->motion(x, y);
 }
 
 void onPassiveMotion(int x, int y) {
-    if (currentState) currentState->passiveMotion(x, y);
+    if (currentState && !gamePause.paused()) currentState->passiveMotion(x, y);
 }
 
 void onKeyboard(unsigned char key, int x, int y) {
@@ -104,11 +112,16 @@ void onKeyboard(unsigned char key, int x, int y) {
         if (muteSwitch) muteSwitch->toggle();
         return;
     }
-    if (currentState) currentState->keyboard(key, x, y);
+    if ((key == 'p' || key == 'P') &&
+        !(glutGetModifiers() & (GLUT_ACTIVE_CTRL | GLUT_ACTIVE_ALT))) {
+        gamePause.toggle();
+        return;
+    }
+    if (currentState && !gamePause.paused()) currentState->keyboard(key, x, y);
 }
 
 void onKeyboardUp(unsigned char key, int x, int y) {
-    if (currentState) currentState->keyboardUp(key, x, y);
+    if (currentState && !gamePause.paused()) currentState->keyboardUp(key, x, y);
 }
 
 void onSpecial(int key, int x, int y) {
@@ -120,11 +133,11 @@ void onSpecial(int key, int x, int y) {
         toggleFullscreen();
         return;
     }
-    if (currentState) currentState->special(key, x, y);
+    if (currentState && !gamePause.paused()) currentState->special(key, x, y);
 }
 
 void onSpecialUp(int key, int x, int y) {
-    if (currentState) currentState->specialUp(key, x, y);
+    if (currentState && !gamePause.paused()) currentState->specialUp(key, x, y);
 }
 
 void registerCallbacks() {
@@ -137,4 +150,5 @@ void registerCallbacks() {
     glutKeyboardUpFunc(onKeyboardUp);
     glutSpecialFunc(onSpecial);
     glutSpecialUpFunc(onSpecialUp);
+    followWindowSight([](bool seen) { gamePause.windowSeen(seen); });
 }

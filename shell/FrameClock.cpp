@@ -16,6 +16,10 @@ std::int64_t lastCounter = 0;
 // Milliseconds at the previous fallback tick; 0 also means the clock is not set up yet.
 int lastMillis = 0;
 
+// While held: the time from the last tick to the hold, in the counter's ticks (or in
+// milliseconds where there is none); -1 while not held.
+std::int64_t heldAfterTick = -1;
+
 }  // namespace
 
 bool (*queryCounterFrequency)(std::int64_t*) = monotonicFrequency;
@@ -23,6 +27,30 @@ bool (*queryCounter)(std::int64_t*) = monotonicCounter;
 int (*elapsedMillis)() = glutMillis;
 
 float longestFrameAt(int frameRate) { return 1.5f / static_cast<float>(frameRate); }
+
+void holdFrameClock() {
+    // Not yet set up, or held already: the first tick, or the first hold, says it all.
+    if (lastMillis == 0 || heldAfterTick >= 0) return;
+    if (counterFrequency > 0) {
+        std::int64_t now = 0;
+        queryCounter(&now);
+        heldAfterTick = now - lastCounter;
+    } else {
+        heldAfterTick = elapsedMillis() - lastMillis;
+    }
+}
+
+void releaseFrameClock() {
+    if (heldAfterTick < 0) return;
+    if (counterFrequency > 0) {
+        std::int64_t now = 0;
+        queryCounter(&now);
+        lastCounter = now - heldAfterTick;
+    } else {
+        lastMillis = elapsedMillis() - static_cast<int>(heldAfterTick);
+    }
+    heldAfterTick = -1;
+}
 
 void updateFrameClock(float longestFrame) {
     if (lastMillis == 0) {

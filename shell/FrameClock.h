@@ -13,6 +13,13 @@ void updateFrameClock(float longestFrame);
 // A rate would be taken for seconds: longestFrameAt(rate) turns it into them.
 void updateFrameClock(int) = delete;
 
+// The game's time stands still from holdFrameClock to releaseFrameClock: the tick after the
+// release measures the time from the last tick before the hold to the hold, plus the time
+// since the release, and nothing of the time between. Called when the game stops for a
+// pause and when it goes on; a release without a hold does nothing.
+void holdFrameClock();
+void releaseFrameClock();
+
 // Seconds: the longest ordinary frame of a loop paced at frameRate ticks per second, a
 // tick at most half a period late.
 float longestFrameAt(int frameRate);

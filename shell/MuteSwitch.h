@@ -1,7 +1,6 @@
 #pragma once
 
-#include "media/Sprite.h"
-#include "media/TextSprite.h"
+#include "shell/NoticeCard.h"
 
 class Font;
 class SoundBank;
@@ -21,7 +20,7 @@ public:
     // the game has no sound device: there is nothing to turn off.
     void toggle();
     // Counts the line's time down by the tick's steps of frame time, and takes it away
-    // when it is up.
+    // when it is up. Not called while the game stands still (Pause.h): the line waits.
     void idle();
     // Draws the line over whatever the screen drew, while it shows.
     void draw();
@@ -29,9 +28,8 @@ public:
 
 private:
     SoundBank* bank;
-    // A dark card behind the words, so they read over any picture.
-    Sprite card;
-    TextSprite notice;
+    // The words on a dark card, so they read over any picture.
+    NoticeCard notice;
     // Seconds the line still shows; 0 when hidden.
     float noticeLeft = 0;
 };

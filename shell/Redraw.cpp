@@ -12,3 +12,5 @@ bool takeRedrawRequest() {
     redrawRequested = false;
     return requested;
 }
+
+bool redrawAsked() { return redrawRequested; }

@@ -10,3 +10,5 @@ void requestRedraw();
 
 // Whether a redraw was asked for since the last call; forgets the request.
 bool takeRedrawRequest();
+// Whether a redraw is asked for and not yet taken.
+bool redrawAsked();

@@ -22,6 +22,9 @@ public:
     virtual void keyboardUp(unsigned char key, int x, int y);
     virtual void special(int key, int x, int y);
     virtual void specialUp(int key, int x, int y);
+    // Whether the screen now has something a player would miss while away: it then waits
+    // for them behind the pause's card (shell/Pause.h). False unless a screen says so.
+    virtual bool pausable() const;
 
     // GLUT's codes for the left button and for a release, as `mouse` receives them.
     static constexpr int kLeftButton = 0;

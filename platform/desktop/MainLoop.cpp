@@ -6,13 +6,21 @@
 
 #include "platform/SignalExit.h"
 #include "platform/desktop/DisplayPacing.h"
+#include "platform/desktop/DisplayWatch.h"
 #include "platform/desktop/HeapTrim.h"
 #include "platform/desktop/IdleTick.h"
 #include "shell/Callbacks.h"
 #include "shell/FrameTime.h"
+#include "shell/Pause.h"
+#include "shell/Redraw.h"
 #include "shell/State.h"
 
 namespace {
+
+// While the game stands still (shell/Pause.h) its ticks move nothing: the loop waits for
+// the window's events this long at a time rather than a frame, unless a redraw is asked
+// for. Input and signals end the wait at once.
+constexpr std::int64_t kStandingWaitNanos = 250'000'000;
 
 // The screen the last tick ran; not owned.
 const State* lastTickedState = nullptr;
@@ -29,7 +37,11 @@ void afterTheFirstFrame() {
 
 void onIdle() {
     SignalExit::endIfSignalled();
-    if (!waitForFrameTick()) return;
+    if (gamePause.holding() && !redrawAsked()) {
+        if (waitForWindowEvents(kStandingWaitNanos)) return;
+    } else if (!waitForFrameTick()) {
+        return;
+    }
     if (runTick()) glutPostRedisplay();
     // What the last screen left freed, and the decoding buffers of the pictures the new
     // one loaded, go back to the system. At start the first picture's buffer was the

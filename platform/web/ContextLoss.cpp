@@ -7,6 +7,7 @@
 #include "platform/web/ContextCalls.h"
 #include "shell/Callbacks.h"
 #include "shell/GlRemake.h"
+#include "shell/Pause.h"
 
 namespace {
 
@@ -26,18 +27,18 @@ void takeInput(bool take) {
     glutSpecialUpFunc(take ? onSpecialUp : nullptr);
 }
 
+// The pause's hold stops the game's time and its sound; the player's pause, or a page
+// out of sight, may hold it too, and still does once the context is back.
 void standStill() {
-    // No tick: the frame clock isn't read, so the game's time stands too, and the first
-    // tick after moves it on by a stall's step at most (FrameClock.h).
     emscripten_pause_main_loop();
     takeInput(false);
-    SoundBank::pauseAll(true);
+    gamePause.hold(Pause::kContextLost, true);
 }
 
 int goOn() {
     if (!remakeGlObjects()) return 0;
     takeInput(true);
-    SoundBank::pauseAll(false);
+    gamePause.hold(Pause::kContextLost, false);
     emscripten_resume_main_loop();
     return 1;
 }

@@ -254,6 +254,31 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  tattlewickFollowTheSight__deps: ['$callUserCallback'],
+  tattlewickFollowTheSight: function(changed) {
+    // A hidden page (another tab in front, the browser minimised, a phone's screen locked)
+    // stops its animation frames, but not its sound; a frozen one runs nothing at all
+    // until it resumes, and is told so first.
+    var frozen = false;
+    var seen = true;
+    var follow = function() {
+      var now = !document.hidden && !frozen;
+      if (now == seen) return;
+      seen = now;
+      callUserCallback(function() { {{{ makeDynCall('vi', 'changed') }}}(seen ? 1 : 0); });
+    };
+    document.addEventListener('visibilitychange', follow);
+    document.addEventListener('freeze', function() {
+      frozen = true;
+      follow();
+    });
+    document.addEventListener('resume', function() {
+      frozen = false;
+      follow();
+    });
+    follow();
+  },
+
   // The larger pictures are files of the site beside the game, under the build's name as
   // every file of the game is (Module.locateFile); each is fetched once, after the frame
   // that asked for it, and written where the game's data lies.

@@ -31,6 +31,10 @@ void tattlewickAtTheFirstGesture(void (*then)());
 // Calls `leaving` when the page is being closed or left for good; not when the browser
 // keeps it frozen in its back/forward cache, from where it plays on.
 void tattlewickAtPageHide(void (*leaving)());
+// Calls `changed` with 0 when the page goes out of the player's sight (hidden or frozen)
+// and with 1 when it is back; the page is taken for seen until the first call, which
+// comes at once where it is hidden already.
+void tattlewickFollowTheSight(void (*changed)(int seen));
 // Fetches `file` (a path of the game's data, such as ./img/2x/bg.jpg) from the site into
 // the game's folder, if it isn't fetching it or hasn't already: 1 while it is on its way,
 // 0 once it failed. Calls `ended` when the fetch ends, either way, in a later turn.

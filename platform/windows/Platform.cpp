@@ -11,6 +11,7 @@
 #include "platform/SignalExit.h"
 #include "platform/desktop/FreeglutWindow.h"
 #include "platform/windows/GameWindow.h"
+#include "platform/windows/SightMessages.h"
 
 namespace {
 
@@ -65,11 +66,13 @@ void takeSuggestedRectangle(HWND window, const RECT& suggested) {
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The two messages the game answers itself, in front of GLUT:
+// Whether the player can see the window is read from its messages (WindowSight.cpp), which
+// then go on as ever. The two messages the game answers itself, in front of GLUT:
 //  - at log-off or shut-down Windows ends a windowed program after WM_ENDSESSION, without
 //    the exit that closes the sound device: the game ends itself first, as for SIGTERM;
 //  - WM_DPICHANGED, when the window has moved to a monitor of another scale.
 LRESULT CALLBACK gameWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    takeSightMessage(window, message, wParam);
     if (message == WM_ENDSESSION && wParam) SignalExit::endBy(SIGTERM);
     if (message == WM_DPICHANGED && lParam) {
         takeSuggestedRectangle(window, *reinterpret_cast<const RECT*>(lParam));

@@ -127,6 +127,9 @@ const ScreenInfo kScreens[kScreenCount] = {
     {"verdict shown", "verdict", true, 2000ms},
 };
 
+// How long the paused live screen is measured, as long as the still title.
+constexpr Millis kPausedWindow = 2000ms;
+
 // After a screen first shows, before its window opens: its first frames, and the expose
 // that placing the window may bring.
 constexpr Millis kSettle = 400ms;
@@ -229,6 +232,8 @@ struct Run {
     double titleTextureMiB = kNone;
     double liveTextureMiB = kNone;
     Switch toLarge;  // on the live screen
+    // The game's live screen paused (P) between two turns; the baseline has no pause.
+    Stretch paused;
 };
 
 struct Snapshot {
@@ -351,8 +356,17 @@ Run gameRun(int number) {
     run.anonMiB = statusMiB(pid, "RssAnon");
     run.liveTextureMiB = textureMemoryMiB(probe);
     notePeak(run, pid);
-    // The panel opens over an empty board, the sheet gone off the edge.
+    // The panel opens over an empty board, the sheet gone off the edge. Before it, P
+    // pauses there: the card drawn, then nothing.
     std::this_thread::sleep_until(leaving + 1800ms);
+    game.key(XK_p);
+    if (!game.waitForScreen([](const Screenshot& s) { return pauseCardShowing(s) > 0.5; }))
+        return fail("the pause's card never showed");
+    std::this_thread::sleep_for(kSettle);
+    run.paused = measure(pid, probe, kPausedWindow);
+    game.key(XK_p);
+    if (!game.waitForScreen([](const Screenshot& s) { return pauseCardShowing(s) < 0.1; }))
+        return fail("the pause never ended");
 
     game.click(windowPoint(kGuessButton));
     if (!game.waitForScreen([](const Screenshot& s) { return panelShowing(s) > 0.8; }))
@@ -653,6 +667,21 @@ int main(int argc, char** argv) {
         row("drivers' heap allocations" + per, game, baseline,
             at([still](const Stretch& x) { return x.allocationRate(x.other, still); }), 1);
     }
+
+    // The pause costs what the still title does: the card stands, nothing is drawn, and
+    // the loop only waits for input. The title here is the game's own, from the same runs.
+    std::printf("live screen paused (baseline: the game's still title)\n");
+    std::vector<double> pausedShare, titleShare, pausedFrames, titleFrames;
+    for (const Run& r : game) {
+        pausedShare.push_back(r.paused.coreShare());
+        titleShare.push_back(r.screens[kTitle].coreShare());
+        pausedFrames.push_back(r.paused.framesPerSecond());
+        titleFrames.push_back(r.screens[kTitle].framesPerSecond());
+    }
+    row("frames per second", median(pausedFrames), median(titleFrames), 1,
+        {Target::kGameAtMost, 0, "0"});
+    row("share of one core, %", median(pausedShare), median(titleShare), 1,
+        {Target::kGameAtMost, 1, "<= 1%"});
 
     std::printf("memory\n");
     row("anonymous (RssAnon) on the live screen, MiB", game, baseline,

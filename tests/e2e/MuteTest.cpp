@@ -7,12 +7,8 @@
 
 namespace {
 
-// The notice's card in the plane's top left corner: the pictures' plum, a little
-// see-through, with white words on it.
-bool isCard(Rgb c) { return c.r < 110 && c.b > c.g + 15 && c.r + c.g + c.b < 330; }
-
-// Whether the notice shows in a screenshot of the window at its first size: the card's
-// left margin, beside the words, from its top to below the first line.
+// Whether the notice shows in a screenshot of the window at its first size: its card
+// (isCard, the pause's plum) in the plane's top left corner, its left margin, beside the words, from its top to below the first line.
 bool noticeShows(const Screenshot& s) { return fraction(s, 15, 15, 15, 55, isCard) == 1; }
 
 // The share of points, every tenth pixel each way, where two screenshots differ.

@@ -402,6 +402,25 @@ void GameProcess::maximise() {
                        1});
 }
 
+void GameProcess::minimise() {
+    if (!x_ || !window_) return;
+    XIconifyWindow(x_, window_, DefaultScreen(x_));
+    XSync(x_, False);
+}
+
+void GameProcess::restore() {
+    if (!x_ || !window_) return;
+    // The request a taskbar sends: activate (source 2, a pager), which shows the window.
+    sendClientMessage(x_, DefaultRootWindow(x_), window_, "_NET_ACTIVE_WINDOW",
+                      {2, CurrentTime, 0});
+}
+
+bool GameProcess::mapped() const {
+    XWindowAttributes attributes;
+    return x_ && window_ && XGetWindowAttributes(x_, window_, &attributes) &&
+           attributes.map_state == IsViewable;
+}
+
 int GameProcess::countConfigureEvents(Millis during) {
     if (!x_ || !window_) return 0;
     XSelectInput(x_, window_, StructureNotifyMask);

@@ -110,6 +110,13 @@ public:
 
     // Asks the window manager to maximise the window, as its maximise button does.
     void maximise();
+    // Asks the window manager to minimise (iconify) the window, as its minimise button
+    // does, and to show it again, as a click on its entry in a taskbar does. A window
+    // manager must run.
+    void minimise();
+    void restore();
+    // Whether the X server has the game's window mapped (shown, if not covered).
+    bool mapped() const;
     // Counts the window's changes of size or place (the X server's configure events)
     // over the next `during`.
     int countConfigureEvents(Millis during);

@@ -31,6 +31,13 @@ inline double sheetShowing(const Screenshot& s) { return fraction(s, 260, 110, 5
 inline double panelShowing(const Screenshot& s) {
     return fraction(s, 340, 60, 400, 80, [](Rgb c) { return c.r > 200 && c.r > c.g + 20; });
 }
+// The notices' cards (the mute switch's, the pause's): the pictures' plum, a little
+// see-through, behind white words.
+inline bool isCard(Rgb c) { return c.r < 110 && c.b > c.g + 15 && c.r + c.g + c.b < 330; }
+// The pause's card, in the middle of the plane.
+inline double pauseCardShowing(const Screenshot& s) {
+    return fraction(s, 250, 250, 550, 350, isCard);
+}
 // A strip of the play-again button between its arrow and its words.
 inline double playAgainShowing(const Screenshot& s) {
     return fraction(s, 330, 480, 330, 510, isTeal);

@@ -1,5 +1,5 @@
 // A page lives as long as the player wants it: left for another page and brought back
-// from the browser's back/forward cache, it plays on where it was.
+// from the browser's back/forward cache, it goes on from where it was.
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 
@@ -7,6 +7,7 @@ import {
   boardShowing,
   guessButtonShowing,
   newGame,
+  pauseCardShowing,
   sheetShowing,
   siteInBrowser,
 } from './support.js';
@@ -37,9 +38,12 @@ describe('the page', () => {
       assert.deepEqual(await game.value('window.shows'), [false, true], `not kept: ${why}`);
       assert.equal(await game.notice(), null);
       // The same page, not a new one (persisted), and the round where it was: the live
-      // screen, not the title, and its conversation going on, the board between two
-      // sheets and the next sheet.
+      // screen, not the title, waiting for the player behind the pause's card, as a page
+      // left is out of sight; after a click its conversation goes on, the board between
+      // two sheets and the next sheet.
       const live = (s) => guessButtonShowing(s) > 0.4;
+      await game.waitForScreen((s) => live(s) && pauseCardShowing(s) > 0.5, 'the pause');
+      await game.click({ x: 0, y: 0 });
       await game.waitForScreen((s) => live(s) && boardShowing(s) > 0.9, 'the board between sheets');
       await game.waitForScreen((s) => live(s) && sheetShowing(s) > 0.9, 'the next sheet');
       assert.deepEqual(game.errors, []);

@@ -619,6 +619,10 @@ export const sheetShowing = (s) => fraction(s, 260, 110, 540, 160, isLight);
 // The guess panel's red header.
 const isRed = (c) => c.r > 200 && c.r > c.g + 20;
 export const panelShowing = (s) => fraction(s, 340, 60, 400, 80, isRed);
+// The pause's card in the middle of the plane: the notices' plum, a little see-through,
+// behind white words.
+const isCard = (c) => c.r < 110 && c.b > c.g + 15 && c.r + c.g + c.b < 330;
+export const pauseCardShowing = (s) => fraction(s, 250, 250, 550, 350, isCard);
 // A strip of the play-again button between its arrow and its words.
 export const playAgainShowing = (s) => fraction(s, 330, 480, 330, 510, isTeal);
 // The guess button's body between its rim and its word: the pink of img/button.png, the
