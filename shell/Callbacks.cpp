@@ -10,6 +10,7 @@
 #include "platform/SignalExit.h"
 #include "shell/FrameClock.h"
 #include "shell/FrameTime.h"
+#include "shell/PlayerSettings.h"
 #include "shell/Redraw.h"
 #include "shell/RenderState.h"
 #include "shell/ResizeAsker.h"
@@ -30,6 +31,12 @@ ResizeAsker resizeAsker;
 bool watchPictures = false;
 // The screen the last frame drew; not owned.
 const State* lastDrawnState = nullptr;
+
+// The fullscreen keys: the player's settings note the change.
+void toggleFullscreenKept() {
+    toggleFullscreen();
+    if (playerSettings) playerSettings->windowChanged();
+}
 }  // namespace
 
 MuteSwitch* muteSwitch = nullptr;
@@ -40,6 +47,7 @@ void onReshape(int width, int height) {
     if (!activeView) return;
     const Letterbox before = activeView->plane;
     activeView->reshape(width, height);
+    if (playerSettings) playerSettings->windowChanged();
     if (activeView->plane.width != before.width || activeView->plane.height != before.height)
         watchPictures = true;
     PixelSize ask;
@@ -83,6 +91,7 @@ bool runTick() {
     trimHeapNowAndThen(elapsedSeconds);
     if (currentState) currentState->idle();
     if (muteSwitch) muteSwitch->idle();
+    if (playerSettings) playerSettings->idle();
     // A screen where nothing moved keeps its last frame.
     return takeRedrawRequest();
 }
@@ -106,12 +115,13 @@ void onKeyboard(unsigned char key, int x, int y) {
         return;
     }
     if (key == kEnter && (glutGetModifiers() & GLUT_ACTIVE_ALT)) {
-        toggleFullscreen();
+        toggleFullscreenKept();
         return;
     }
     if ((key == 'm' || key == 'M') &&
         !(glutGetModifiers() & (GLUT_ACTIVE_CTRL | GLUT_ACTIVE_ALT))) {
-        if (muteSwitch) muteSwitch->toggle();
+        if (muteSwitch && muteSwitch->toggle() && playerSettings)
+            playerSettings->soundChanged(muteSwitch->soundOn());
         return;
     }
     if (currentState) currentState->keyboard(key, x, y);
@@ -127,7 +137,7 @@ void onSpecial(int key, int x, int y) {
         return;
     }
     if (key == GLUT_KEY_F11) {
-        toggleFullscreen();
+        toggleFullscreenKept();
         return;
     }
     if (currentState) currentState->special(key, x, y);

@@ -36,8 +36,8 @@ MuteSwitch::MuteSwitch(SoundBank* bank, Font* font) : bank(bank), notice(font) {
     notice.hidden = true;
 }
 
-void MuteSwitch::toggle() {
-    if (!bank->hasSound()) return;
+bool MuteSwitch::toggle() {
+    if (!bank->hasSound()) return false;
     bank->setMuted(!bank->muted());
     const char* words = bank->muted() ? "Sound off" : "Sound on";
     notice.setText("%s", words);
@@ -54,7 +54,10 @@ void MuteSwitch::toggle() {
     card.hidden = notice.hidden = false;
     noticeLeft = kNoticeSeconds;
     requestRedraw();
+    return true;
 }
+
+bool MuteSwitch::soundOn() const { return !bank->muted(); }
 
 void MuteSwitch::idle() {
     if (noticeLeft <= 0) return;

@@ -2,7 +2,10 @@
 
 #include <GL/freeglut.h>
 
+#include "platform/desktop/RememberedWindow.h"
+
 void settleFreeglutWindow() {
     glutIgnoreKeyRepeat(1);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_EXIT);
+    restoreRememberedWindow();
 }
