@@ -47,9 +47,8 @@ PlayerRecord recordFromText(const std::string& text, bool* damaged) {
 }
 
 std::string recordText(const PlayerRecord& record) {
-    return keyValueText("Tattlewick's record",
-                        {{"guessed", std::to_string(record.guessed)},
-                         {"right", std::to_string(record.right)},
-                         {"run", std::to_string(record.run)},
-                         {"best", std::to_string(record.best)}});
+    return keyValueText("Tattlewick's record", {{"guessed", std::to_string(record.guessed)},
+                                                {"right", std::to_string(record.right)},
+                                                {"run", std::to_string(record.run)},
+                                                {"best", std::to_string(record.best)}});
 }

@@ -26,7 +26,9 @@ std::string KeptFile::read() {
     return "";
 }
 
-void KeptFile::reportDamaged() { sayOnce("it is damaged; what can't be read is back to its default"); }
+void KeptFile::reportDamaged() {
+    sayOnce("it is damaged; what can't be read is back to its default");
+}
 
 void KeptFile::write(const std::string& text) {
     if (!placeKnown || text == held) return;

@@ -45,7 +45,7 @@ KeptRead readKeptText(const std::string& place, std::size_t most, std::string* t
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
         return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? KeptRead::Missing
-                                                                             : KeptRead::Failed;
+                                                                              : KeptRead::Failed;
     }
     text->clear();
     char buffer[4096];
@@ -74,9 +74,9 @@ bool writeKeptText(const std::string& place, const std::string& text) {
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
-    const bool whole = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written,
-                                 nullptr) &&
-                       written == text.size() && FlushFileBuffers(file);
+    const bool whole =
+        WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+        written == text.size() && FlushFileBuffers(file);
     CloseHandle(file);
     for (int attempt = 1; whole; ++attempt) {
         if (MoveFileExW(temporary.c_str(), target.c_str(),

@@ -26,8 +26,8 @@ bool playerFilePlace(PlayerFile file, std::string* place) {
     std::vector<wchar_t> folder(size);
     const DWORD length = GetEnvironmentVariableW(L"APPDATA", folder.data(), size);
     if (length == 0 || length >= size) return false;
-    *place = utf8(std::wstring(folder.data(), length)) +
-             (file == PlayerFile::Settings ? "\\Tattlewick\\settings.ini"
-                                           : "\\Tattlewick\\record.ini");
+    *place =
+        utf8(std::wstring(folder.data(), length)) +
+        (file == PlayerFile::Settings ? "\\Tattlewick\\settings.ini" : "\\Tattlewick\\record.ini");
     return true;
 }

@@ -39,7 +39,9 @@ protected:
     // Waits until the settings file holds `line`.
     bool waitForSetting(const std::string& line) {
         return pollUntil(
-            [&] { return contentsOf(settingsFile()).find("\n" + line + "\n") != std::string::npos; },
+            [&] {
+                return contentsOf(settingsFile()).find("\n" + line + "\n") != std::string::npos;
+            },
             GameProcess::kPatience);
     }
 
@@ -102,9 +104,9 @@ TEST_F(PlayerSettingsTest, SoundSizePlaceAndFullscreenAreAsLeft) {
     EXPECT_TRUE(game.waitForSize(game.screenWidth, game.screenHeight)) << "not fullscreen";
     game.key(XK_F11);
     ASSERT_TRUE(game.waitForSize(kWidth, kHeight)) << game.output();
-    EXPECT_TRUE(pollUntil(
-        [&] { return game.frameGeometry().x == 150 && game.frameGeometry().y == 90; },
-        GameProcess::kPatience))
+    EXPECT_TRUE(
+        pollUntil([&] { return game.frameGeometry().x == 150 && game.frameGeometry().y == 90; },
+                  GameProcess::kPatience))
         << game.frameGeometry().x << "," << game.frameGeometry().y;
 
     // Into the live screen, whose music starts as it enters: not a sound of it is heard.

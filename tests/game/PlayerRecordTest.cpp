@@ -11,9 +11,9 @@ TEST(PlayerRecordTest, RunsCountRightGuessesInARow) {
         int guessed, rightCount, run, best;
     };
     const Step steps[] = {
-        {false, 1, 0, 0, 0}, {true, 2, 1, 1, 1}, {true, 3, 2, 2, 2}, {true, 4, 3, 3, 3},
-        {false, 5, 3, 0, 3}, {true, 6, 4, 1, 3}, {true, 7, 5, 2, 3}, {true, 8, 6, 3, 3},
-        {true, 9, 7, 4, 4},
+        {false, 1, 0, 0, 0}, {true, 2, 1, 1, 1},  {true, 3, 2, 2, 2},
+        {true, 4, 3, 3, 3},  {false, 5, 3, 0, 3}, {true, 6, 4, 1, 3},
+        {true, 7, 5, 2, 3},  {true, 8, 6, 3, 3},  {true, 9, 7, 4, 4},
     };
     PlayerRecord record;
     for (const Step& s : steps) {

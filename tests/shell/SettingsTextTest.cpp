@@ -62,7 +62,8 @@ TEST(SettingsTextTest, EachKeyFallsBackToItsDefaultAlone) {
     const Case cases[] = {
         {"a first start", "", Settings{}, false},
         {"blanks, comments, CRLF and no last newline",
-         "# mine\r\n\r\n  sound = off \r\nfullscreen=on", [] {
+         "# mine\r\n\r\n  sound = off \r\nfullscreen=on",
+         [] {
              Settings s;
              s.sound = false;
              s.fullscreen = true;
@@ -82,15 +83,21 @@ TEST(SettingsTextTest, EachKeyFallsBackToItsDefaultAlone) {
         {"a number that overflows", "width=800\nheight=600\nx=99999999999999999999\ny=20\n",
          Settings{}, true},
         {"+- is no number", "width=800\nheight=600\nx=+-10\ny=20\nsound=off\n", muted, true},
-        {"a line cut short", place + "sound=off\nfullscr", [&] {
+        {"a line cut short", place + "sound=off\nfullscr",
+         [&] {
              Settings s = placed;
              s.sound = false;
              return s;
          }(),
          true},
-        {"binary junk", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\0sound=off\n", 17) + "\x89PNG\r\n",
+        {"binary junk",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\0\0\0\0sound=off\n",
+                     17) +
+             "\x89PNG\r\n",
          Settings{}, true},
-        {"junk on one line, good lines around", "sound=off\n\x01\x02\x03\nfullscreen=on\n", [] {
+        {"junk on one line, good lines around", "sound=off\n\x01\x02\x03\nfullscreen=on\n",
+         [] {
              Settings s;
              s.sound = false;
              s.fullscreen = true;
