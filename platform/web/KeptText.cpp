@@ -17,7 +17,7 @@ EM_JS(int, tattlewickFindItem, (const char* name), {
     try {
         var value = window.localStorage.getItem(UTF8ToString(name));
         if (value == = null) return -1;
-        Module['tattlewickFoundItem'] = value;
+        Module["tattlewickFoundItem"] = value;
         return lengthBytesUTF8(value);
     } catch (error) {
         return -2;
@@ -27,8 +27,8 @@ EM_JS(int, tattlewickFindItem, (const char* name), {
 // Copies the item that tattlewickFindItem found into `into`, `size` bytes with the
 // terminating zero, and forgets it.
 EM_JS(void, tattlewickTakeItem, (char* into, int size), {
-    stringToUTF8(Module['tattlewickFoundItem'] || '', into, size);
-    delete Module['tattlewickFoundItem'];
+    stringToUTF8(Module["tattlewickFoundItem"] || "", into, size);
+    delete Module["tattlewickFoundItem"];
 });
 
 // 1 when the item is stored, 0 when the browser refused it.
