@@ -2,7 +2,6 @@
 
 #include "app/Program.h"
 #include "media/Font.h"
-#include "platform/FramePacing.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
 #include "platform/WindowSettings.h"
@@ -30,15 +29,10 @@ int main(int argc, char** argv) {
     liveMode.soundBank.setMuted(!keptSettings.settings().sound);
     liveMode.record = recordFile.read();
     liveMode.recordCounted = [](const PlayerRecord& record) { recordFile.write(record); };
-    // The refresh rate is read and the sound device opens while the player looks at the
-    // splash, not before it shows.
-    afterFirstFrame = [] {
-        followRefreshRate();
-        liveMode.ensureSounds();
-    };
+    // The sound device opens while the player looks at the splash, not before it shows.
+    afterFirstFrame = [] { liveMode.ensureSounds(); };
     registerCallbacks();
     switchState(&startState);
     setFixedRenderState();
-    startFramePacing();
     runMainLoop();
 }

@@ -15,8 +15,8 @@
 set_target_properties(tattlewick PROPERTIES SUFFIX .js)
 
 set(WEB_PAGE ${CMAKE_SOURCE_DIR}/dist/web)
-set(WEB_JS_LIBRARY ${CMAKE_SOURCE_DIR}/shell/web/Page.js)
-set(WEB_CONTEXT_JS_LIBRARY ${CMAKE_SOURCE_DIR}/shell/web/ContextLoss.js)
+set(WEB_JS_LIBRARY ${CMAKE_SOURCE_DIR}/platform/web/Page.js)
+set(WEB_CONTEXT_JS_LIBRARY ${CMAKE_SOURCE_DIR}/platform/web/ContextLoss.js)
 
 target_link_options(tattlewick PRIVATE
   --js-library ${WEB_JS_LIBRARY}

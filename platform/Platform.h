@@ -7,16 +7,17 @@
 //   platform/MonotonicClock.h  the clock
 //   platform/FramePacing.h     the pace of the ticks: the display's refresh rate and the
 //                              wait between ticks on a desktop
-//                              (platform/desktop/DisplayWatch.h, and
-//                              platform/desktop/SwapControl.h for vsync), the page's
-//                              animation frames in a browser
+//                              (platform/desktop/DisplayPacing.h, over DisplayWatch.h,
+//                              and SwapControl.h for vsync), the page's animation frames
+//                              in a browser
 //   platform/MainLoop.h        the main loop: GLUT's own, or the browser's
 //   platform/Quit.h            quitting: an exit, or the page's game ending
 //   platform/Desktop.h         work area, maximised and fullscreen windows
 //   platform/SignalExit.h      ending the game from outside (signals, the console,
 //                              log-off, the page's closing)
-//   platform/HeapTrim.h        handing freed heap back to the system
-//   platform/ShadingHints.h    the fixed-function shading hints, where GL has them
+// and on the desktops only:
+//   platform/desktop/HeapTrim.h      handing freed heap back to the system
+//   platform/desktop/ShadingHints.h  the fixed-function shading hints
 
 // Before GLUT and before any static object that looks at the game's data (a
 // PreparedProcess, shell/PreparedProcess.h, calls it): catches what ends the game from

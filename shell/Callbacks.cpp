@@ -5,11 +5,8 @@
 #include "media/TextureCache.h"
 #include "platform/Desktop.h"
 #include "platform/FramePacing.h"
-#include "platform/HeapTrim.h"
 #include "platform/Quit.h"
-#include "platform/SignalExit.h"
 #include "shell/FrameClock.h"
-#include "shell/FrameTime.h"
 #include "shell/PlayerSettings.h"
 #include "shell/Redraw.h"
 #include "shell/RenderState.h"
@@ -80,15 +77,8 @@ void onDisplay() {
     }
 }
 
-void onIdle() {
-    SignalExit::endIfSignalled();
-    if (!waitForFrameTick()) return;
-    if (runTick()) glutPostRedisplay();
-}
-
 bool runTick() {
     updateFrameClock(longestOrdinaryFrame());
-    trimHeapNowAndThen(elapsedSeconds);
     if (currentState) currentState->idle();
     if (muteSwitch) muteSwitch->idle();
     if (playerSettings) playerSettings->idle();
@@ -150,7 +140,6 @@ void onSpecialUp(int key, int x, int y) {
 void registerCallbacks() {
     glutReshapeFunc(onReshape);
     glutDisplayFunc(onDisplay);
-    glutIdleFunc(onIdle);
     glutMouseFunc(onMouse);
     glutMotionFunc(onMotion);
     glutPassiveMotionFunc(onPassiveMotion);

@@ -13,10 +13,9 @@ void onDisplay();
 // Run once, right after the first frame is swapped, then forgotten; null for nothing.
 // main hands it what the first picture does not need, so that the window shows sooner.
 extern void (*afterFirstFrame)();
-// Waits for the next tick (FramePacing.h), runs it, and posts a redisplay if it asks.
-void onIdle();
-// One tick: advances the frame clock and runs the screen's idle. True when anything
-// asked for a redraw since the last tick (Redraw.h): the frame is to be drawn.
+// One tick, which the platform's main loop runs at its pace (platform/MainLoop.h):
+// advances the frame clock and runs the screen's idle. True when anything asked for a
+// redraw since the last tick (Redraw.h): the frame is to be drawn.
 bool runTick();
 // Buttons pressed or released on a bar beside the plane reach no screen.
 void onMouse(int button, int state, int x, int y);

@@ -2,7 +2,6 @@
 
 #include <GL/gl.h>
 
-#include "platform/ShadingHints.h"
 #include "shell/View.h"
 
 namespace {
@@ -41,7 +40,6 @@ void setDepthTest(bool enabled, bool alphaTest) {
 
 void setFixedRenderState() {
     glClearColor(kPlaneGrey, kPlaneGrey, kPlaneGrey, 1.0f);
-    setShadingHints();
     glPolygonMode(GL_FRONT, GL_FILL);
     setFaceCulling(false);
     setDepthTest(false, false);

@@ -1,6 +1,5 @@
 #include "shell/State.h"
 
-#include "platform/HeapTrim.h"
 #include "shell/Redraw.h"
 
 State::State(const char* name) : name(name) {}
@@ -28,10 +27,6 @@ bool switchState(State* next) {
         previous->leave(next);
     }
     next->enter(previous);
-    // What the screen left freed, and the decoding buffers of the pictures the new one
-    // loaded, go back to the system. At start the first picture's buffer was the heap's
-    // first large block, which the C library hands back by itself.
-    if (previous) trimHeap();
     currentState = next;
     requestRedraw();
     return true;

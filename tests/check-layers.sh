@@ -8,11 +8,7 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
 
 # shell/'s screen protocol: what the game may use of shell/, and what uses nothing else.
-protocol='shell/(State|FrameTime|LogicalPlane|Letterbox|Point3|Redraw)\.(h|cpp)|shell/View\.h|platform/HeapTrim\.(h|cpp)'
-# Each platform's heap trim belongs to the protocol too: switchState hands freed heap
-# back between screens.
-protocol_platform='platform/[a-z]+/HeapTrim\.cpp'
-protocol_system='malloc\.h'
+protocol='shell/(State|FrameTime|LogicalPlane|Letterbox|Point3|Redraw)\.(h|cpp)|shell/View\.h'
 game_may_use='shell/(State|FrameTime|LogicalPlane|Point3|Redraw)\.h'
 
 # Standard C and C++ headers: a bare name, like <vector> or <cstdio>.
@@ -74,8 +70,8 @@ for file in $(find anim media shell platform game -maxdepth 2 \( -name '*.h' -o 
       "$media_system${platform:+|$platform}"
     ;;
   shell/* | platform/*)
-    if [[ $file =~ ^($protocol|$protocol_platform)$ ]]; then
-      check "$file" "the screen protocol" "$protocol" "$protocol_system"
+    if [[ $file =~ ^($protocol)$ ]]; then
+      check "$file" "the screen protocol" "$protocol" ''
     else
       check "$file" "$own" \
         "shell/[A-Za-z0-9_]+\\.h|platform/[A-Za-z0-9_]+\\.h|media/[A-Za-z0-9_]+\\.h|$own/[A-Za-z0-9_]+\\.h$(platform_project "$file")" \

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/MonotonicClock.h"
+#include "platform/desktop/DisplayPacing.h"
 #include "platform/desktop/DisplayWatch.h"
 #include "platform/desktop/SwapControl.h"
 #include "shell/FrameClock.h"

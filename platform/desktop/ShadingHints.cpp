@@ -1,4 +1,4 @@
-#include "platform/ShadingHints.h"
+#include "platform/desktop/ShadingHints.h"
 
 #include <GL/gl.h>
 

@@ -1,4 +1,4 @@
-#include "platform/HeapTrim.h"
+#include "platform/desktop/HeapTrim.h"
 
 #include <malloc.h>
 

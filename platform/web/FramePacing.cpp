@@ -2,13 +2,7 @@
 
 // The browser paces the page: the main loop ticks on its animation frames (MainLoop.cpp),
 // which follow the display's refresh, and the browser swaps in step with it. Nothing is
-// waited for or asked here.
-
-void startFramePacing() {}
-
-void followRefreshRate() {}
-
-bool waitForFrameTick() { return true; }
+// waited for or asked of the display.
 
 // The browser tells no rate, and its animation frames keep none for long: a battery
 // saver halves them, a phone drawing at a high pixel ratio manages 14 to 18 with frames

@@ -18,8 +18,4 @@ SignalExit::~SignalExit() = default;
 
 void SignalExit::catchSignals() { tattlewickAtPageHide(endAsThePageCloses); }
 
-int SignalExit::pending() { return 0; }
-
-void SignalExit::endIfSignalled() {}
-
 void SignalExit::endBy(int signal) { endGameNow(128 + signal); }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/IdleTick.h"
 #include "shell/Callbacks.h"
 #include "shell/FrameClock.h"
 #include "shell/State.h"

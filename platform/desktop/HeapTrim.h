@@ -7,13 +7,15 @@
 // resident memory climbs in steps, round after round, to the largest frame drawn yet,
 // though nothing is kept. A trim costs a few milliseconds of page faults in the next frame.
 
-// Hands the freed heap back to the system now (one file per platform: glibc's trim, or
-// the C runtime's heap minimising on Windows). switchState calls it after the next screen's enter, when
-// a round's objects and the new screen's picture buffers have just been freed.
+// Hands the freed heap back to the system now (one file per desktop: glibc's trim, or
+// the C runtime's heap minimising on Windows). The desktop's idle callback calls it at the
+// first tick after a change of screen, when a round's objects and the new screen's
+// picture buffers have just been freed. A browser's WebAssembly memory only grows, so
+// there is nothing to hand back there.
 void trimHeap();
 
-// The main loop calls this every tick; it trims once every kHeapTrimSeconds, so a long
-// round stays flat too.
+// The desktop's idle callback calls this every tick; it trims once every
+// kHeapTrimSeconds, so a long round stays flat too.
 void trimHeapNowAndThen(int nowSeconds);
 
 // Seconds between trims: about one conversation turn.

@@ -1,4 +1,4 @@
-#include "platform/HeapTrim.h"
+#include "platform/desktop/HeapTrim.h"
 
 namespace {
 // Clock seconds at the last timed trim; the first tick only starts the count.

@@ -1,3 +1,0 @@
-#include "platform/ShadingHints.h"
-
-void setShadingHints() {}
