@@ -16,7 +16,7 @@ namespace {
 EM_JS(int, tattlewickFindItem, (const char* name), {
     try {
         var value = window.localStorage.getItem(UTF8ToString(name));
-        if (value == = null) return -1;
+        if (value == null) return -1;
         Module["tattlewickFoundItem"] = value;
         return lengthBytesUTF8(value);
     } catch (error) {

@@ -99,7 +99,9 @@ TEST_F(PlayerFilesTest, AFaultCostsOneLineAndTheGamePlays) {
         std::string text;
     };
     const Case cases[] = {
-        {"binary junk", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\x89PNG\r\n\x1a\n", 16)},
+        {"binary junk", std::string("\x7f"
+                                    "ELF\x02\x01\x01\0\0\0\x89PNG\r\n\x1a\n",
+                                    16)},
         {"a line cut short", "sound=off\nfullscreen=on\nwid"},
         {"ten megabytes", huge},
     };

@@ -30,12 +30,8 @@ std::string contentsOf(const std::string& path) {
 
 class PlayerSettingsTest : public LiveScreenRound {
 protected:
-    // Where the game under test keeps its settings: in the test's player folder, or in the
-    // Wine prefix for the Windows game.
-    std::string settingsFile() const {
-        return (windowsGame().empty() ? player.path() + "/tattlewick" : winePlayerFolder()) +
-               "/settings.ini";
-    }
+    // Where the game under test keeps its settings.
+    std::string settingsFile() const { return playerFile(player.path(), "settings.ini"); }
     // Waits until the settings file holds `line`.
     bool waitForSetting(const std::string& line) {
         return pollUntil(

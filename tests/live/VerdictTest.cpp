@@ -130,7 +130,8 @@ TEST_F(VerdictTest, TheRecordCountsEachGuessUnderTheVerdict) {
     tick(19);
     ASSERT_EQ(live.phase, Phase::RoundOver);
     EXPECT_EQ(textOf(*live.recordText), "Right 1 of 2, best run 1");
-    EXPECT_EQ(kept, (std::vector<std::string>{"Right 1 of 1, best run 1", "Right 1 of 2, best run 1"}));
+    EXPECT_EQ(kept,
+              (std::vector<std::string>{"Right 1 of 1, best run 1", "Right 1 of 2, best run 1"}));
 
     // The screen as drawn, against the same screen without the line and with a line of
     // the game's own text sprite in its place: the same pixels for the right words alone.

@@ -28,10 +28,14 @@ describe('settings', () => {
       await game.waitForFirstFrame();
       await game.enterLiveScreen();
       for (const line of loadedSounds) await game.waitForLine(line);
-      // The live screen's music has started, muted: nothing reaches the speakers.
+      // The live screen's music has started, muted: nothing reaches the speakers for two
+      // seconds, where unmuted music is heard within a tenth of one.
       await game.waitFor("Module.SDL2.audioContext.state === 'running'", 'the sound running');
-      const { peak } = await game.hearing();
-      assert.equal(peak, 0, 'heard after the reload');
+      for (let reading = 0; reading < 20; ++reading) {
+        await game.page.waitForTimeout(100);
+        const { peak } = await game.hearing();
+        assert.equal(peak, 0, 'heard after the reload');
+      }
       // M brings it back, and keeps that too.
       await game.page.keyboard.press('m');
       await game.waitForSound(audible, 'the music after M');
