@@ -43,19 +43,13 @@ protected:
     }
     void startOnTheTitle() { startOnTheTitle(game); }
 
-    // Presses M until the settings file says the sound is off: the sound device opens
-    // only after the first frame, and M does nothing before.
+    // Presses M once the sound device is open (M does nothing before), and waits until the
+    // settings file says the sound is off.
     bool muteAndWait(GameProcess& a) {
+        if (!a.waitForOutputLine("Loaded Sound laugh")) return false;
+        a.key(XK_m);
         return pollUntil(
-            [&] {
-                a.key(XK_m);
-                return pollUntil(
-                    [&] {
-                        return contentsOf(settingsFile()).find("\nsound=off\n") !=
-                               std::string::npos;
-                    },
-                    std::chrono::milliseconds(500));
-            },
+            [&] { return contentsOf(settingsFile()).find("\nsound=off\n") != std::string::npos; },
             GameProcess::kPatience);
     }
 

@@ -62,13 +62,9 @@ TEST_F(PlayerSettingsTest, SoundSizePlaceAndFullscreenAreAsLeft) {
         ASSERT_TRUE(first.waitForWindow("Tattlewick")) << first.output();
         ASSERT_TRUE(first.waitForOutputLine("Loaded texture ./img/splash.jpg")) << first.output();
         // The sound device opens after the first frame; M does nothing before.
-        ASSERT_TRUE(pollUntil(
-            [&] {
-                first.key(XK_m);
-                return first.waitForScreen([](const Screenshot& s) { return noticeShows(s, 800); },
-                                           std::chrono::milliseconds(500));
-            },
-            GameProcess::kPatience));
+        ASSERT_TRUE(first.waitForOutputLine("Loaded Sound laugh")) << first.output();
+        first.key(XK_m);
+        ASSERT_TRUE(first.waitForScreen([](const Screenshot& s) { return noticeShows(s, 800); }));
         EXPECT_TRUE(waitForSetting("sound=off")) << contentsOf(settingsFile());
 
         first.resize(kWidth, kHeight);
