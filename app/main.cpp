@@ -2,20 +2,19 @@
 
 #include "app/Program.h"
 #include "media/Font.h"
-#include "platform/Desktop.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
+#include "platform/WindowSettings.h"
 #include "shell/Callbacks.h"
 #include "shell/RenderState.h"
-#include "shell/WindowSizing.h"
 
 int main(int argc, char** argv) {
     glutInit(&argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
-    // 800 by 600 times the desktop's scale where it fits, else the largest 4:3 window
-    // that does.
-    const PixelSize first = firstWindowSize(desktopWorkArea(), desktopScale());
-    glutInitWindowSize(first.width, first.height);
+    // The player's settings, as the last run left them, shape the first window.
+    keptSettings.load();
+    playerSettings = &keptSettings;
+    initFirstWindow(keptSettings.settings());
     glutCreateWindow("Tattlewick");
     prepareWindow();
 
@@ -27,6 +26,10 @@ int main(int argc, char** argv) {
     // Kept for the whole run, like the font its line is written in.
     muteSwitch = new MuteSwitch(&liveMode.soundBank, defaultFont);
     pauseCard = new PauseCard(defaultFont);
+    // Muted before its device opens, the bank stays so; no notice is shown for it.
+    liveMode.soundBank.setMuted(!keptSettings.settings().sound);
+    liveMode.record = recordFile.read();
+    liveMode.recordCounted = [](const PlayerRecord& record) { recordFile.write(record); };
     // The sound device opens while the player looks at the splash, not before it shows.
     afterFirstFrame = [] { liveMode.ensureSounds(); };
     registerCallbacks();

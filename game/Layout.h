@@ -32,6 +32,11 @@ constexpr float kTextY = 75;
 constexpr float kTextSize = 20;
 // The verdict text's left edge, inside the bubble.
 constexpr float kVerdictTextX = -150;
+// The record's line under the verdict: its top-left corner, in the bubble's lower right
+// where no verdict's last line reaches, and its height.
+constexpr float kRecordTextX = 20;
+constexpr float kRecordTextY = -78;
+constexpr float kRecordTextSize = 15;
 
 // The guess panel's rows: text size, the top row's top, one row every kRowStep below,
 // and the left edges of the two columns (likers with "No one" last, then the liked).

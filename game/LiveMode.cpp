@@ -49,6 +49,12 @@ void LiveMode::layOut() {
     conversationText->x = kParkedX;
     conversationText->y = kTextY;
     conversationText->setColour(kInk);
+    recordText = std::make_unique<TextSprite>(defaultFont);
+    recordText->scaleX = recordText->scaleY = recordText->scaleZ = kRecordTextSize;
+    recordText->x = kRecordTextX;
+    recordText->y = kRecordTextY;
+    recordText->setColour(kInk);
+    recordText->hidden = true;
     place(guessButton, kGuessButton);
     panel.layOut();
     place(playAgain, kPlayAgain);
@@ -57,6 +63,7 @@ void LiveMode::layOut() {
 bool LiveMode::leave(State*) {
     soundBank.stopAll();
     conversationText.reset();
+    recordText.reset();
     rumors.clear();
     runningInterval.reset();
     pendingInterval.reset();
@@ -76,8 +83,10 @@ void LiveMode::display() {
         panel.draw();
         break;
     case Phase::Verdict:
+        recordText->draw();
         break;
     case Phase::RoundOver:
+        recordText->draw();
         playAgain.draw();
         break;
     }
@@ -93,6 +102,9 @@ void LiveMode::idle() {
         if (pendingInterval) runningInterval = std::move(pendingInterval);
         if (currentRumor != -1) countDownRumors(rumors, frameDelta);
     }
+    // The record's line fades in with the verdict's words.
+    if (phase != Phase::Conversation && conversationText)
+        recordText->setAlpha(conversationText->color[3]);
     if (sheet.look() != sheetBefore || (conversationText && conversationText->look() != textBefore))
         requestRedraw();
 }
@@ -202,6 +214,12 @@ void LiveMode::showVerdict() {
     sheet.z = 0;
     sheet.setColour(sheetColours[0]);
     conversationText->x = kVerdictTextX;
+
+    record = withGuess(record, guessIsRight(cast, panel.likerChoice, panel.likedChoice));
+    if (recordCounted) recordCounted(record);
+    recordText->setText("%s", recordLine(record).c_str());
+    recordText->setAlpha(0);
+    recordText->hidden = false;
 
     // Ends the chain of conversation turns.
     runningInterval.reset();

@@ -7,6 +7,7 @@
 #include "game/Character.h"
 #include "game/GuessPanel.h"
 #include "game/Phase.h"
+#include "game/PlayerRecord.h"
 #include "game/Rumor.h"
 #include "media/SoundBank.h"
 #include "media/Sprite.h"
@@ -73,6 +74,13 @@ public:
     Phase phase = Phase::Conversation;
     Character cast[kCastSize];
     std::vector<Rumor> rumors;
+    // The player's record, counted at each confirmed guess; main loads the kept one.
+    PlayerRecord record;
+    // Called with the new record at each confirmed guess, to keep it; null for nothing.
+    void (*recordCounted)(const PlayerRecord& record) = nullptr;
+    // The record's line under the verdict, fading in with it; made by enter, dropped by
+    // leave.
+    std::unique_ptr<TextSprite> recordText;
 
 private:
     void layOut();

@@ -29,3 +29,10 @@ std::string verdictText(const Character cast[kCastSize], int liker, int liked) {
     return formatted("%s???\nEww, no!\n\nI like %s\n(oops)", cast[liked].name,
                      cast[cast[liker].crush].name);
 }
+
+bool guessIsRight(const Character cast[kCastSize], int liker, int liked) {
+    if (liker != kNoOne) return cast[liker].crush == liked;
+    for (int k = 0; k < kCastSize; ++k)
+        if (cast[k].crush == liked) return false;
+    return true;
+}

@@ -12,3 +12,7 @@
 //   the liker's crush; otherwise the embarrassed answer.
 // - A wrong guess: the liker names their real crush.
 std::string verdictText(const Character cast[kCastSize], int liker, int liked);
+
+// Whether the guess that `liker` (a classmate, or kNoOne) likes `liked` is right: the
+// liker's crush is `liked`, or, for kNoOne, nobody's crush is.
+bool guessIsRight(const Character cast[kCastSize], int liker, int liked);

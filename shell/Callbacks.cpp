@@ -9,6 +9,7 @@
 #include "platform/WindowSight.h"
 #include "shell/FrameClock.h"
 #include "shell/Pause.h"
+#include "shell/PlayerSettings.h"
 #include "shell/Redraw.h"
 #include "shell/RenderState.h"
 #include "shell/ResizeAsker.h"
@@ -29,6 +30,12 @@ ResizeAsker resizeAsker;
 bool watchPictures = false;
 // The screen the last frame drew; not owned.
 const State* lastDrawnState = nullptr;
+
+// The fullscreen keys: the player's settings note the change.
+void toggleFullscreenKept() {
+    toggleFullscreen();
+    if (playerSettings) playerSettings->windowChanged();
+}
 }  // namespace
 
 MuteSwitch* muteSwitch = nullptr;
@@ -40,6 +47,7 @@ void onReshape(int width, int height) {
     if (!activeView) return;
     const Letterbox before = activeView->plane;
     activeView->reshape(width, height);
+    if (playerSettings) playerSettings->windowChanged();
     if (activeView->plane.width != before.width || activeView->plane.height != before.height)
         watchPictures = true;
     PixelSize ask;
@@ -80,6 +88,7 @@ bool runTick() {
     updateFrameClock(longestOrdinaryFrame());
     if (currentState) currentState->idle();
     if (muteSwitch) muteSwitch->idle();
+    if (playerSettings) playerSettings->idle();
     // A screen where nothing moved keeps its last frame.
     return takeRedrawRequest();
 }
@@ -104,12 +113,13 @@ void onKeyboard(unsigned char key, int x, int y) {
         return;
     }
     if (key == kEnter && (glutGetModifiers() & GLUT_ACTIVE_ALT)) {
-        toggleFullscreen();
+        toggleFullscreenKept();
         return;
     }
     if ((key == 'm' || key == 'M') &&
         !(glutGetModifiers() & (GLUT_ACTIVE_CTRL | GLUT_ACTIVE_ALT))) {
-        if (muteSwitch) muteSwitch->toggle();
+        if (muteSwitch && muteSwitch->toggle() && playerSettings)
+            playerSettings->soundChanged(muteSwitch->soundOn());
         return;
     }
     if ((key == 'p' || key == 'P') &&
@@ -130,7 +140,7 @@ void onSpecial(int key, int x, int y) {
         return;
     }
     if (key == GLUT_KEY_F11) {
-        toggleFullscreen();
+        toggleFullscreenKept();
         return;
     }
     if (currentState && !gamePause.paused()) currentState->special(key, x, y);

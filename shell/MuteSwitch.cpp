@@ -15,14 +15,17 @@ constexpr float kTop = kPlaneHeight / 2.0f - 12;
 
 MuteSwitch::MuteSwitch(SoundBank* bank, Font* font) : bank(bank), notice(font) {}
 
-void MuteSwitch::toggle() {
-    if (!bank->hasSound()) return;
+bool MuteSwitch::toggle() {
+    if (!bank->hasSound()) return false;
     bank->setMuted(!bank->muted());
     notice.setLines(bank->muted() ? "Sound off" : "Sound on", kTextSize);
     notice.place(kLeft, kTop);
     noticeLeft = kNoticeSeconds;
     requestRedraw();
+    return true;
 }
+
+bool MuteSwitch::soundOn() const { return !bank->muted(); }
 
 void MuteSwitch::idle() {
     if (noticeLeft <= 0) return;

@@ -16,9 +16,11 @@ public:
     // bank and font are the game's, not owned; both outlive the switch.
     MuteSwitch(SoundBank* bank, Font* font);
 
-    // Mutes or unmutes the bank and shows "Sound off" or "Sound on". Does nothing where
-    // the game has no sound device: there is nothing to turn off.
-    void toggle();
+    // Mutes or unmutes the bank and shows "Sound off" or "Sound on"; true. Does nothing,
+    // and answers false, where the game has no sound device: there is nothing to turn off.
+    bool toggle();
+    // Whether the bank plays its sounds: not muted.
+    bool soundOn() const;
     // Counts the line's time down by the tick's steps of frame time, and takes it away
     // when it is up. Not called while the game stands still (Pause.h): the line waits.
     void idle();

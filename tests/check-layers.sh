@@ -40,7 +40,7 @@ check() {
 media_system='GL/(gl|glx)\.h|png\.h|jpeglib\.h|ft2build\.h|SDL2/[A-Za-z_]+\.h'
 shell_system='GL/(gl|glut|freeglut)\.h'
 # What each platform's own folder (platform/linux/, platform/windows/, ...) may use besides.
-linux_system='GL/glx\.h|X11/(extensions/)?[A-Za-z0-9_]+\.h|poll\.h|dlfcn\.h|malloc\.h'
+linux_system='GL/glx\.h|X11/(extensions/)?[A-Za-z0-9_]+\.h|poll\.h|dlfcn\.h|malloc\.h|fcntl\.h|unistd\.h|sys/stat\.h'
 windows_system='windows\.h|shellscalingapi\.h|wtsapi32\.h|malloc\.h|io\.h|fcntl\.h'
 web_system='emscripten\.h|emscripten/[a-z_]+\.h'
 platform_system() {

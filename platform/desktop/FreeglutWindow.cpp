@@ -3,6 +3,7 @@
 #include <GL/freeglut.h>
 
 #include "platform/desktop/DisplayPacing.h"
+#include "platform/desktop/RememberedWindow.h"
 #include "platform/desktop/ShadingHints.h"
 
 void settleFreeglutWindow() {
@@ -10,4 +11,5 @@ void settleFreeglutWindow() {
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_EXIT);
     setShadingHints();
     startFramePacing();
+    restoreRememberedWindow();
 }

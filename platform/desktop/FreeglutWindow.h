@@ -7,5 +7,6 @@
 //  - the close box ends the process like Esc does, through exit(0), so static
 //    destructors run and the sound device closes;
 //  - GL's shading hints (ShadingHints.h), and vsync where the driver offers it
-//    (DisplayPacing.h).
+//    (DisplayPacing.h);
+//  - the window comes back as the player left it (RememberedWindow.h).
 void settleFreeglutWindow();

@@ -4,10 +4,15 @@
 #include <GL/glx.h>
 #include <X11/Xatom.h>
 #include <X11/Xresource.h>  // Required for: the resource database that holds Xft.dpi
+#include <X11/extensions/Xrandr.h>
 
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <vector>
+
+#include "platform/linux/Monitors.h"
+#include "platform/linux/WorkArea.h"
 
 namespace {
 
@@ -41,9 +46,11 @@ struct Property {
     Property& operator=(const Property&) = delete;
 };
 
-PixelSize workAreaOf(Display* display) {
+// The desktop's work area across every monitor: _NET_WORKAREA of the current virtual
+// desktop, or the whole screen where the window manager doesn't say.
+ScreenRect desktopArea(Display* display) {
     const int screen = DefaultScreen(display);
-    PixelSize area = {DisplayWidth(display, screen), DisplayHeight(display, screen)};
+    ScreenRect area = {0, 0, DisplayWidth(display, screen), DisplayHeight(display, screen)};
     const Window root = RootWindow(display, screen);
     // Four numbers per virtual desktop: x, y, width and height.
     const Property desktops(display, root, "_NET_WORKAREA", XA_CARDINAL, 4 * 64);
@@ -51,12 +58,33 @@ PixelSize workAreaOf(Display* display) {
     const Property current(display, root, "_NET_CURRENT_DESKTOP", XA_CARDINAL, 1);
     unsigned long index = current.count == 1 ? current.items[0] : 0;
     if (4 * index + 3 >= desktops.count) index = 0;
-    const long width = static_cast<long>(desktops.items[4 * index + 2]);
-    const long height = static_cast<long>(desktops.items[4 * index + 3]);
-    // A work area larger than the screen, or empty, is a window manager's mistake.
-    if (width > 0 && width <= area.width) area.width = static_cast<int>(width);
-    if (height > 0 && height <= area.height) area.height = static_cast<int>(height);
-    return area;
+    const ScreenRect told = {static_cast<int>(desktops.items[4 * index]),
+                             static_cast<int>(desktops.items[4 * index + 1]),
+                             static_cast<int>(desktops.items[4 * index + 2]),
+                             static_cast<int>(desktops.items[4 * index + 3])};
+    // A work area beyond the screen, or empty, is a window manager's mistake.
+    const ScreenRect within = intersection(told, area);
+    return within.width > 0 && within.height > 0 ? within : area;
+}
+
+// The monitors as RandR shows them, the primary one first; none where the server has no
+// RandR 1.5.
+std::vector<ScreenRect> monitorsOf(Display* display) {
+    std::vector<ScreenRect> monitors;
+    int eventBase = 0, errorBase = 0;
+    if (!XRRQueryExtension(display, &eventBase, &errorBase)) return monitors;
+    int count = 0;
+    XRRMonitorInfo* info = XRRGetMonitors(display, DefaultRootWindow(display), True, &count);
+    if (!info) return monitors;
+    for (int i = 0; i < count; ++i) {
+        const ScreenRect rect = {info[i].x, info[i].y, info[i].width, info[i].height};
+        if (info[i].primary)
+            monitors.insert(monitors.begin(), rect);
+        else
+            monitors.push_back(rect);
+    }
+    XRRFreeMonitors(info);
+    return monitors;
 }
 
 // The work area less what the window manager's frame adds around `window` (its title
@@ -105,18 +133,45 @@ double scaleOf(Display* display) {
 
 }  // namespace
 
+ScreenRect workAreaAround(Display* display, ScreenRect window) {
+    return monitorWorkArea(monitorsOf(display), desktopArea(display), window);
+}
+
+ScreenRect placeOf(Display* display, Window window) {
+    XWindowAttributes attributes;
+    int x = 0, y = 0;
+    Window child = 0;
+    if (!XGetWindowAttributes(display, window, &attributes) ||
+        !XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &x, &y, &child))
+        return {};
+    return {x, y, attributes.width, attributes.height};
+}
+
+ScreenRect framedPlaceOf(Display* display, Window window) {
+    ScreenRect place = placeOf(display, window);
+    // Left, right, top and bottom, in pixels.
+    const Property frame(display, window, "_NET_FRAME_EXTENTS", XA_CARDINAL, 4);
+    if (frame.count == 4 && place.width > 0) {
+        place.x -= static_cast<int>(frame.items[0]);
+        place.y -= static_cast<int>(frame.items[2]);
+    }
+    return place;
+}
+
 PixelSize desktopWorkArea() {
     if (Display* display = glXGetCurrentDisplay()) {
         const GLXDrawable window = glXGetCurrentDrawable();
-        const PixelSize area = workAreaOf(display);
-        return window ? insideFrame(display, window, area) : area;
+        const ScreenRect area =
+            workAreaAround(display, window ? placeOf(display, window) : ScreenRect{});
+        const PixelSize size = {area.width, area.height};
+        return window ? insideFrame(display, window, size) : size;
     }
     // Before the window (and its context) exists: a connection of our own, for the asking.
     Display* display = XOpenDisplay(nullptr);
     if (!display) return {glutGet(GLUT_SCREEN_WIDTH), glutGet(GLUT_SCREEN_HEIGHT)};
-    const PixelSize area = workAreaOf(display);
+    const ScreenRect area = workAreaAround(display, {});
     XCloseDisplay(display);
-    return area;
+    return {area.width, area.height};
 }
 
 bool windowSizeHeld() {

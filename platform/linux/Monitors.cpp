@@ -34,3 +34,40 @@ int modeRefreshRate(unsigned long dotClock, unsigned hTotal, unsigned vTotal, bo
     if (dotClock == 0 || hTotal == 0 || lines == 0) return 0;
     return static_cast<int>(std::lround(static_cast<double>(dotClock) / (hTotal * lines)));
 }
+
+ScreenRect intersection(ScreenRect a, ScreenRect b) {
+    const int left = std::max(a.x, b.x);
+    const int top = std::max(a.y, b.y);
+    const int right = std::min(a.x + a.width, b.x + b.width);
+    const int bottom = std::min(a.y + a.height, b.y + b.height);
+    if (right <= left || bottom <= top) return {};
+    return {left, top, right - left, bottom - top};
+}
+
+bool contains(ScreenRect outer, ScreenRect inner) {
+    return inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+ScreenRect monitorUnder(const std::vector<ScreenRect>& monitors, ScreenRect window) {
+    if (monitors.empty()) return {};
+    long long most = 0;
+    ScreenRect under = monitors.front();
+    for (const ScreenRect& monitor : monitors) {
+        const long long shown = overlap(monitor, window);
+        if (shown > most) {
+            most = shown;
+            under = monitor;
+        }
+    }
+    return under;
+}
+
+ScreenRect monitorWorkArea(const std::vector<ScreenRect>& monitors, ScreenRect workArea,
+                           ScreenRect window) {
+    if (monitors.empty()) return workArea;
+    const ScreenRect monitor = monitorUnder(monitors, window);
+    const ScreenRect area = intersection(monitor, workArea);
+    return area.width > 0 ? area : monitor;
+}

@@ -27,3 +27,19 @@ int refreshRateUnder(const std::vector<Monitor>& monitors, ScreenRect window);
 // gives no timings.
 int modeRefreshRate(unsigned long dotClock, unsigned hTotal, unsigned vTotal, bool doubleScan,
                     bool interlaced);
+
+// The part of `a` that lies within `b`; empty (0 by 0) where they don't meet.
+ScreenRect intersection(ScreenRect a, ScreenRect b);
+
+// Whether `inner` lies whole within `outer`.
+bool contains(ScreenRect outer, ScreenRect inner);
+
+// Of `monitors` (the primary one first), the one that shows the largest part of
+// `window`; the primary one where none shows any. An empty rectangle where there are none.
+ScreenRect monitorUnder(const std::vector<ScreenRect>& monitors, ScreenRect window);
+
+// The desktop's work area (`workArea`, which spans every monitor, as _NET_WORKAREA does)
+// on the monitor that shows most of `window`: their intersection, or that monitor whole
+// where they don't meet. `workArea` itself where there are no monitors.
+ScreenRect monitorWorkArea(const std::vector<ScreenRect>& monitors, ScreenRect workArea,
+                           ScreenRect window);

@@ -12,6 +12,10 @@ std::string currentTestName() {
     return name;
 }
 
+std::string playerFile(const std::string& playerFolder, const std::string& name) {
+    return (windowsGame().empty() ? playerFolder + "/tattlewick" : winePlayerFolder()) + "/" + name;
+}
+
 void GameTest::launch(const std::string& folder, const std::string& program) {
     if (program == TATTLEWICK_BINARY && !windowsGame().empty())
         ASSERT_TRUE(startUnderWine(game, folder));

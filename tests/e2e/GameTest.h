@@ -25,5 +25,9 @@ protected:
     GameProcess game;
 };
 
+// The path of the player's file `name` (settings.ini, record.ini) of a game on
+// `playerFolder` (GameProcess.h): in that folder, or in the Wine prefix for the Windows game.
+std::string playerFile(const std::string& playerFolder, const std::string& name);
+
 // The running test's name, fit for a file name.
 std::string currentTestName();

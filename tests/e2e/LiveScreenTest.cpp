@@ -1,6 +1,10 @@
 #include <X11/keysym.h>
 
+#include <fstream>
+#include <string>
+
 #include "LiveScreenRound.h"
+#include "support/Polling.h"
 
 // A whole round as a player plays it: the sheet slides in with its sound, the panel opens
 // from the guess button, a name is chosen in each column and confirmed, the bubble shows
@@ -34,6 +38,17 @@ TEST_F(LiveScreenRound, APlayerGuessesAndPlaysAgain) {
     game.click(windowPoint(kConfirm));
     ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/speech1.png")) << game.output();
     const long verdict = audioSize();
+    // The guess counts in the player's record, kept at once.
+    EXPECT_TRUE(pollUntil(
+        [&] {
+            std::ifstream in(playerFile(game.playerFolder, "record.ini"));
+            std::string line;
+            while (std::getline(in, line))
+                if (line == "guessed=1") return true;
+            return false;
+        },
+        GameProcess::kPatience))
+        << playerFile(game.playerFolder, "record.ini");
 
     // The round is over when the play-again button shows; the bubble leaves the top of
     // the chalkboard free, where the paper covered it.

@@ -1,6 +1,11 @@
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "LiveTest.h"
+#include "game/Layout.h"
+#include "media/Font.h"
+#include "shell/RenderState.h"
 
 namespace {
 
@@ -84,4 +89,73 @@ TEST_F(VerdictTest, TheBubbleFadesInThenALaughEndsTheRound) {
     EXPECT_EQ(live.sheet.x, 0);
     EXPECT_EQ(text.x, -150);
     EXPECT_EQ(live.phase, Phase::RoundOver);
+}
+
+namespace {
+// The records that the live screen handed on to be kept, in order.
+std::vector<std::string> kept;
+void keep(const PlayerRecord& record) { kept.push_back(recordLine(record)); }
+
+// The frame as drawn now.
+std::vector<unsigned char> frameOf(const std::function<void()>& draw) {
+    clearFrame();
+    draw();
+    return readFrame();
+}
+}  // namespace
+
+// Two rounds, one guessed right and one wrong: the verdict's last line counts both, each
+// count is handed on to be kept, and the line drawn is that text in the game's font, in
+// the bubble under the words, fading in with them.
+TEST_F(VerdictTest, TheRecordCountsEachGuessUnderTheVerdict) {
+    kept.clear();
+    live.record = PlayerRecord{};
+    live.recordCounted = keep;
+    setCast(kCrushes);
+    guess(0, 4);
+    EXPECT_EQ(textOf(*live.recordText), "Right 1 of 1, best run 1");
+    EXPECT_EQ(live.recordText->color[3], 0) << "shown before the words";
+    tick(9);
+    EXPECT_EQ(live.recordText->color[3], live.conversationText->color[3]);
+    EXPECT_GT(live.recordText->color[3], 0);
+    tick(10);
+    ASSERT_EQ(live.phase, Phase::RoundOver);
+    EXPECT_EQ(live.recordText->color[3], 1);
+
+    leftAt(0, 0);
+    leftAt(0, 0, 1);
+    ASSERT_EQ(live.phase, Phase::Conversation);
+    setCast(kCrushes);
+    guess(6, 7);
+    tick(19);
+    ASSERT_EQ(live.phase, Phase::RoundOver);
+    EXPECT_EQ(textOf(*live.recordText), "Right 1 of 2, best run 1");
+    EXPECT_EQ(kept,
+              (std::vector<std::string>{"Right 1 of 1, best run 1", "Right 1 of 2, best run 1"}));
+
+    // The screen as drawn, against the same screen without the line and with a line of
+    // the game's own text sprite in its place: the same pixels for the right words alone.
+    const auto shown = frameOf([&] { live.display(); });
+    const auto reference = [&](const char* words) {
+        return frameOf([&] {
+            live.recordText->hidden = true;
+            live.display();
+            live.recordText->hidden = false;
+            TextSprite line(defaultFont);
+            line.scaleX = line.scaleY = line.scaleZ = kRecordTextSize;
+            line.x = kRecordTextX;
+            line.y = kRecordTextY;
+            line.setColour(live.recordText->color);
+            line.setText("%s", words);
+            line.draw();
+        });
+    };
+    EXPECT_TRUE(shown == reference("Right 1 of 2, best run 1"));
+    EXPECT_FALSE(shown == reference("Right 2 of 2, best run 2"));
+    const auto without = frameOf([&] {
+        live.recordText->hidden = true;
+        live.display();
+        live.recordText->hidden = false;
+    });
+    EXPECT_FALSE(shown == without) << "no line drawn";
 }

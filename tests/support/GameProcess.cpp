@@ -154,6 +154,10 @@ GameProcess::~GameProcess() {
     if (outputFd_ >= 0) close(outputFd_);
     if (x_) XCloseDisplay(x_);
     if (!audioFile_.empty()) unlink(audioFile_.c_str());
+    if (!ownPlayerFolder_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(ownPlayerFolder_, ignored);
+    }
 }
 
 bool GameProcess::start(const std::string& workingDir, const std::string& program) {
@@ -161,7 +165,7 @@ bool GameProcess::start(const std::string& workingDir, const std::string& progra
         std::printf("GameProcess: already started\n");
         return false;
     }
-    return openDisplay() && makeAudioFile() && spawn(workingDir, program);
+    return openDisplay() && makeAudioFile() && makePlayerFolder() && spawn(workingDir, program);
 }
 
 bool GameProcess::openDisplay() {
@@ -186,6 +190,17 @@ bool GameProcess::openDisplay() {
     return true;
 }
 
+bool GameProcess::makePlayerFolder() {
+    if (!playerFolder.empty()) return true;
+    char pattern[] = "/tmp/tattlewick-player-XXXXXX";
+    if (!mkdtemp(pattern)) {
+        std::printf("GameProcess: can't make the player's folder\n");
+        return false;
+    }
+    playerFolder = ownPlayerFolder_ = pattern;
+    return true;
+}
+
 bool GameProcess::makeAudioFile() {
     char audioPattern[] = "/tmp/tattlewick-audio-XXXXXX";
     const int audioFd = mkstemp(audioPattern);
@@ -205,6 +220,8 @@ bool GameProcess::spawn(const std::string& workingDir, const std::string& progra
         "SDL_AUDIODRIVER=disk",
         "SDL_DISKAUDIOFILE=" + hostPathPrefix + audioFile_,
         "LIBGL_ALWAYS_SOFTWARE=1",
+        "XDG_CONFIG_HOME=" + playerFolder,
+        "XDG_STATE_HOME=" + playerFolder,
     };
     // A test's own entries take the place of these defaults of the same names.
     for (const std::string& extra : extraEnvironment) {
@@ -461,6 +478,12 @@ double GameProcess::cpuSeconds() const {
 void GameProcess::resize(int width, int height) {
     if (!x_ || !window_) return;
     XResizeWindow(x_, window_, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    sync();
+}
+
+void GameProcess::move(int x, int y) {
+    if (!x_ || !window_) return;
+    XMoveWindow(x_, window_, x, y);
     sync();
 }
 

@@ -61,6 +61,12 @@ public:
     // as a preloaded probe (support/FrameProbeReader.h), or in place of its own of the same
     // name, such as another SDL_AUDIODRIVER. Set before start().
     std::vector<std::string> extraEnvironment;
+    // The folder the game keeps the player's settings and record in, as XDG_CONFIG_HOME and
+    // XDG_STATE_HOME both: so they are at playerFolder/tattlewick/. A fresh one that start()
+    // makes and the destructor removes, so that no game sees what another left, unless a
+    // test names its own before start(), to start a game again on what one left. (A
+    // Windows game under Wine keeps them in its prefix: see support/WineGame.h.)
+    std::string playerFolder;
     // Arguments start() passes to `program` after its name; the game takes none, but
     // another way in may, such as `make run`. Set before start().
     std::vector<std::string> arguments;
@@ -125,6 +131,9 @@ public:
 
     // Asks the X server for a new window size, as a user dragging its border would.
     void resize(int width, int height);
+    // Asks the X server to move the window's top left corner to (x, y) of the screen, as a
+    // user dragging its title bar would; under a window manager, its frame's corner.
+    void move(int x, int y);
     // Asks the game to close its window, as a window manager does for the close box.
     void closeWindow();
     Geometry geometry() const;
@@ -164,6 +173,7 @@ public:
 private:
     bool openDisplay();
     bool makeAudioFile();
+    bool makePlayerFolder();
     bool spawn(const std::string& workingDir, const std::string& program);
     void readOutput();
     void focus();
@@ -182,6 +192,8 @@ private:
     std::optional<int> exitCode_;
     int endingSignal_ = 0;
     std::string audioFile_;
+    // The player's folder that start() made, removed by the destructor; empty otherwise.
+    std::string ownPlayerFolder_;
 
     int outputFd_ = -1;
     std::thread reader_;

@@ -12,8 +12,18 @@ std::string windowsGame() {
     return exe ? exe : "";
 }
 
+std::string winePlayerFolder(const std::string& prefix) {
+    const char* user = std::getenv("USER");
+    return prefix + "/drive_c/users/" + (user && *user ? user : "root") +
+           "/AppData/Roaming/Tattlewick";
+}
+
 bool startUnderWine(GameProcess& game, const std::string& folder, const std::string& prefix) {
     namespace fs = std::filesystem;
+    if (game.playerFolder.empty()) {
+        std::error_code ignored;
+        fs::remove_all(winePlayerFolder(prefix), ignored);
+    }
     const fs::path exe = windowsGame();
     fs::path run = exe;
     std::error_code error;

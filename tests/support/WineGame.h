@@ -16,8 +16,14 @@ std::string windowsGame();
 // The tests' Wine prefix, in the build folder.
 std::string winePrefix();
 
+// Where the Windows game keeps the player's settings and record in `prefix`: its folder in
+// the prefix's %APPDATA%.
+std::string winePlayerFolder(const std::string& prefix = winePrefix());
+
 // Starts the Windows game in `game` as GameProcess::start would start the Linux one in
-// `folder`, in the Wine prefix `prefix`. The exe reads its data beside itself: for the
+// `folder`, in the Wine prefix `prefix`. Unless the test named game.playerFolder, to start
+// on what an earlier game left, the player's folder in the prefix is emptied first, as a
+// fresh one is for the Linux game. The exe reads its data beside itself: for the
 // shipped data folder that is the zip's folder; another folder gets a copy of the exe,
 // as a player would keep it.
 bool startUnderWine(GameProcess& game, const std::string& folder,

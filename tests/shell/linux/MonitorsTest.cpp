@@ -54,3 +54,37 @@ TEST(MonitorsTest, AModesRateIsItsPixelClockOverItsPixelsPerFrame) {
 }
 
 }  // namespace
+
+// _NET_WORKAREA spans every monitor; the game's work area is its part on the monitor that
+// shows most of the window, the primary one (listed first) before there is a window.
+TEST(MonitorsTest, TheWorkAreaIsTheDesktopsOnTheWindowsMonitor) {
+    // A primary 1920 by 1080 right of a 1280 by 1024 one, a 30 pixel panel along the top
+    // of both.
+    const std::vector<ScreenRect> monitors = {{1280, 0, 1920, 1080}, {0, 0, 1280, 1024}};
+    const ScreenRect desktop = {0, 30, 3200, 1050};
+    struct Case {
+        const char* where;
+        ScreenRect window;
+        ScreenRect area;
+    };
+    const Case cases[] = {
+        {"no window yet", {}, {1280, 30, 1920, 1050}},
+        {"on the left one", {100, 100, 800, 600}, {0, 30, 1280, 994}},
+        {"mostly on the primary", {1000, 100, 800, 600}, {1280, 30, 1920, 1050}},
+        {"off every monitor", {9000, 0, 800, 600}, {1280, 30, 1920, 1050}},
+    };
+    for (const Case& c : cases) {
+        const ScreenRect area = monitorWorkArea(monitors, desktop, c.window);
+        EXPECT_EQ((std::vector<int>{area.x, area.y, area.width, area.height}),
+                  (std::vector<int>{c.area.x, c.area.y, c.area.width, c.area.height}))
+            << c.where;
+    }
+    // Without RandR the work area stands as the window manager says it.
+    const ScreenRect alone = monitorWorkArea({}, desktop, {});
+    EXPECT_EQ(alone.width, 3200);
+    // A work area that misses the monitor (a window manager's mistake) leaves the monitor.
+    const ScreenRect missed = monitorWorkArea({{0, 0, 800, 600}}, {1000, 0, 100, 100}, {});
+    EXPECT_EQ(missed.width, 800);
+    EXPECT_TRUE(contains({0, 30, 1280, 994}, {0, 30, 1280, 994}));
+    EXPECT_FALSE(contains({0, 30, 1280, 994}, {0, 29, 800, 600}));
+}
