@@ -3,7 +3,9 @@
 # and desktop-file-validate on what it carries; then installs it with apt-get, checks
 # its files, plays it (the installed /usr/games/tattlewick under Xvfb until the title
 # picture loads, then a SIGTERM, which the game must end by), purges it, and checks
-# that nothing of it is left. Needs root, as it installs and purges; the tools come
+# that nothing of it is left, and that the player's settings and record are still
+# there as they were (played and purged with a home folder of the check's own, which
+# holds them from the start). Needs root, as it installs and purges; the tools come
 # with `scripts/setup.sh package test`.
 #
 #   scripts/check-package.sh [PACKAGE.deb]    (default: the tattlewick_*.deb at the top)
@@ -55,6 +57,16 @@ trap cleanup EXIT
 
 echo "check-package: $deb"
 id=io.github.tattlewick.Tattlewick
+
+# A player's home, with the settings and record an earlier version left, where
+# XDG_CONFIG_HOME and XDG_STATE_HOME default to. The game plays with it and the purge
+# runs with it: neither the package nor its removal may take what the player has.
+export HOME="$work/home"
+unset XDG_CONFIG_HOME XDG_STATE_HOME
+player_files=("$HOME/.config/tattlewick/settings.ini" "$HOME/.local/state/tattlewick/record.ini")
+mkdir -p "$HOME/.config/tattlewick" "$HOME/.local/state/tattlewick"
+printf '[sound]\non=0\n' >"${player_files[0]}"
+printf '[record]\nwon=7\n' >"${player_files[1]}"
 
 # What the package carries, checked before it goes near the system.
 check "lintian: no error or warning" lintian --fail-on error,warning --display-info --pedantic "$deb"
@@ -133,6 +145,8 @@ check "the game reported no missing or damaged file" \
 
 # Purged: every path the package listed is gone, except folders other packages share.
 dpkg -L tattlewick >"$work/files"
+# As the game left them: it may have written its own settings.
+sha256sum "${player_files[@]}" >"$work/player.sum" 2>&1
 if DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq tattlewick >"$work/apt.log" 2>&1; then
   installed=0
   pass "apt-get purge tattlewick"
@@ -152,6 +166,8 @@ done <"$work/files"
 check "nothing of the package is left (${left[*]:-none})" test ${#left[@]} -eq 0
 check "dpkg -s says tattlewick is not installed" \
   sh -c '! dpkg -s tattlewick >/dev/null 2>&1'
+check "the player's settings and record are still there, as they were" \
+  sha256sum --quiet --strict -c "$work/player.sum"
 
 if [ "$failures" -ne 0 ]; then
   echo "check-package: FAILED ($failures)"

@@ -7,11 +7,18 @@
 #     uninstall.exe, and nothing else but DLLs beside the game; the Start menu and
 #     desktop shortcuts aimed at the game and started in its folder; the uninstall
 #     entry and each of its values;
+#   - an upgrade over it, silent and without /DESKTOPSHORTCUT: the desktop shortcut
+#     the player had is still there;
+#   - while the installed game runs, an install and an uninstall change nothing, and
+#     the install ends with a non-zero status; the same for an install over an earlier
+#     one whose uninstaller is damaged;
 #   - the silent uninstall that entry names: no file, folder, shortcut or key left;
 #   - a second round into a folder the player chose, which already holds the player's
 #     own files, installed twice over (the second install removes the first): no
 #     desktop shortcut unless asked for, and after the uninstall the player's files
-#     are still there and nothing of the game is.
+#     are still there and nothing of the game is;
+#   - all along, the player's settings and record in %APPDATA%\Tattlewick are
+#     untouched.
 #
 #   dist/windows/check-installer.sh INSTALLER [VERSION]
 #
@@ -69,6 +76,20 @@ local_appdata_win=$(wine cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tattlewick'
 start_menu="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Tattlewick.lnk"
 desktop="$user_dir/Desktop/Tattlewick.lnk"
+# The game's own files for the player, which no install, upgrade or uninstall touches.
+player_dir="$user_dir/AppData/Roaming/Tattlewick"
+mkdir -p "$player_dir"
+printf '[sound]\r\non=0\r\n' >"$player_dir/settings.ini"
+printf '[record]\r\nwon=7\r\n' >"$player_dir/record.ini"
+# The sums to check them by; taken again after the game has run, which may write them.
+note_player_files() {
+  (cd "$player_dir" && sha256sum settings.ini record.ini) >"$work/player.sum"
+}
+note_player_files
+check_player_files() {
+  check "the player's settings and record are untouched" \
+    sh -c 'cd "$1" && sha256sum --quiet -c "$2"' sh "$player_dir" "$work/player.sum"
+}
 
 # The uninstall entry's values, NAME<TAB>VALUE a line, into $work/key.txt; fails when
 # the key is missing.
@@ -167,6 +188,29 @@ check_entry() { # windows_folder unix_folder
     test $((kib * 1024 >= bytes - files * 1024 && kib * 1024 <= bytes + files * 1024)) = 1
 }
 
+# Everything an install or uninstall could change, to compare before and after: the
+# folder's files, the uninstall entry and the shortcuts.
+snapshot() { # unix folder
+  (cd "$1" && find . -type f -exec sha256sum {} + | LC_ALL=C sort -k2)
+  wine reg query "$key" 2>&1 | tr -d '\r'
+  sha256sum "$start_menu" "$desktop" 2>&1
+}
+
+# Starts the game installed in the folder as a player would, in its folder, and waits
+# for its first line, by when it has its program file open.
+game_pid=
+start_game() { # unix folder
+  (cd "$1" && exec wine Tattlewick.exe) >"$work/game.log" 2>&1 &
+  game_pid=$!
+  # shellcheck disable=SC2016  # $1 and $2 are the inner shell's
+  timeout 60 sh -c 'tail -n +1 -f --pid="$1" "$2" | grep -q -m1 .' sh "$game_pid" "$work/game.log"
+}
+stop_game() {
+  wine taskkill /f /im Tattlewick.exe >>"$work/wine.log" 2>&1
+  wait "$game_pid"
+  wineserver -w
+}
+
 check_uninstall() { # windows_folder
   local folder=$1 quiet
   quiet=$(key_value QuietUninstallString)
@@ -194,6 +238,52 @@ check_shortcut "the Start menu" "$start_menu" "$default_win"
 check_shortcut "the desktop" "$desktop" "$default_win"
 check_entry "$default_win" "$default_dir"
 
+echo "-- an upgrade over it, silently, without /DESKTOPSHORTCUT"
+check "the upgrade ends with success" run_and_wait "$installer" /S
+check_shortcut "the kept desktop" "$desktop" "$default_win"
+check_entry "$default_win" "$default_dir"
+
+echo "-- an install and an uninstall while the game runs"
+snapshot "$default_dir" >"$work/before.txt"
+if start_game "$default_dir"; then
+  pass "the installed game started"
+  # Wine's server stays while the game runs, so these are waited for as programs: the
+  # uninstaller in place (_?=), without the copy of itself it would otherwise start.
+  wine "$installer" /S >>"$work/wine.log" 2>&1
+  status=$?
+  check "the install ends with a failure (status $status)" test "$status" -ne 0
+  snapshot "$default_dir" >"$work/after.txt"
+  check "the install changed nothing" diff "$work/before.txt" "$work/after.txt"
+  wine "$default_dir/uninstall.exe" /S "_?=$default_win" >>"$work/wine.log" 2>&1
+  status=$?
+  check "the uninstall ends with a failure (status $status)" test "$status" -ne 0
+  snapshot "$default_dir" >"$work/after.txt"
+  check "the uninstall changed nothing" diff "$work/before.txt" "$work/after.txt"
+else
+  fail "the installed game started ($(cat "$work/game.log"))"
+fi
+stop_game
+note_player_files
+
+echo "-- an install over an earlier one whose uninstaller is damaged"
+cp "$default_dir/uninstall.exe" "$work/uninstall.exe"
+size=$(stat -c %s "$work/uninstall.exe")
+# Cut short, as a broken disk or copy leaves it: by its last bytes it still starts, and
+# fails NSIS's check of its own data (status 2); cut in half, Windows cannot start it.
+for cut in 16 $((size / 2)); do
+  head -c $((size - cut)) "$work/uninstall.exe" >"$default_dir/uninstall.exe"
+  snapshot "$default_dir" >"$work/before.txt"
+  run_and_wait "$installer" /S
+  status=$?
+  check "with $cut bytes cut off it, the install ends with a failure (status $status)" \
+    test "$status" -ne 0
+  snapshot "$default_dir" >"$work/after.txt"
+  check "with $cut bytes cut off it, the install changed nothing" \
+    diff "$work/before.txt" "$work/after.txt"
+done
+cp "$work/uninstall.exe" "$default_dir/uninstall.exe"
+check_player_files
+
 echo "-- silent uninstall"
 check_uninstall "$default_win"
 check "the game's folder is gone" test ! -e "$default_dir"
@@ -220,5 +310,6 @@ check "only the player's files are left (left: $left)" \
   test "$left" = "./img ./img/mine.png ./notes.txt "
 check "the player's files are unchanged" \
   sh -c 'grep -qx "my notes" "$1/notes.txt" && grep -qx "my picture" "$1/img/mine.png"' sh "$chosen_dir"
+check_player_files
 
 finish

@@ -5,9 +5,9 @@
 #      Tattlewick.exe, everything under data/, LICENSE, and README.txt configured
 #      from README.txt.in with CRLF lines; then makensis builds the installer;
 #   3. check-installer.sh on that installer;
-#   4. an upgrade: an earlier installer whose stage had one more file, then this one
-#      over it: the file the new version no longer has must be gone, and the
-#      uninstall must still leave nothing.
+#   4. an upgrade: an earlier installer whose stage had one more file, with the
+#      desktop shortcut, then this one over it: the file the new version no longer has
+#      must be gone, the shortcut kept, and the uninstall must still leave nothing.
 #
 #   dist/windows/check-packaging.sh [WORKDIR]
 #
@@ -89,10 +89,12 @@ check "makensis builds the earlier installer" \
 wine_start "$work/upgrade" || exit 1
 game_dir=$(winepath -u "$(wine cmd /c 'echo %LOCALAPPDATA%' | tr -d '\r')\\Programs\\Tattlewick")
 key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tattlewick'
-wine "$earlier" /S && wineserver -w
+desktop=$(winepath -u "$(wine cmd /c 'echo %USERPROFILE%' | tr -d '\r')\Desktop\Tattlewick.lnk")
+wine "$earlier" /S /DESKTOPSHORTCUT && wineserver -w
 check "the earlier version installed its extra file" test -f "$game_dir/img/retired.png"
 wine "$installer" /S && wineserver -w
 check "the new version's install removed it" test ! -e "$game_dir/img/retired.png"
+check "the desktop shortcut the earlier version made is kept" test -f "$desktop"
 check "the new version's files are there" test -f "$game_dir/img/splash.jpg"
 check "the entry names the new version" \
   sh -c 'wine reg query "$1" /v DisplayVersion | tr -d "\r" | grep -q "REG_SZ    $2\$"' sh "$key" "$version"

@@ -18,6 +18,14 @@
 ; (HKCU\...\Uninstall\Tattlewick); uninstall.exe in the game's folder.
 ; Silent: setup.exe /S [/DESKTOPSHORTCUT] [/D=FOLDER], and uninstall.exe /S.
 ;
+; An upgrade keeps what the player has. The desktop shortcut stays when there was one
+; (the earlier uninstaller deletes it; it is made again, and the finish page's box
+; starts ticked). Nothing changes while the game runs from the folder being replaced:
+; setup asks the player to close it, and a silent setup ends with status 2. A failing
+; earlier uninstaller stops the install the same way. The player's settings and
+; record, in %APPDATA%\Tattlewick, are the game's own: no installer or uninstaller
+; here touches that folder.
+;
 ; The file list: at compile time list-files.sh lists STAGE into two macros, one that
 ; installs each file with File and one that deletes each of them and then each of
 ; their folders with a plain RMDir. So the uninstaller removes exactly the files this
@@ -109,6 +117,8 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
 !define MUI_FINISHPAGE_SHOWREADME_TEXT "Put a shortcut on the &desktop"
 !define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 !define MUI_FINISHPAGE_SHOWREADME_FUNCTION MakeDesktopShortcut
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW ShowFinishPage
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE LeaveFinishPage
 !insertmacro MUI_PAGE_FINISH
 
 !insertmacro MUI_UNPAGE_CONFIRM
@@ -116,10 +126,52 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "Copyright (c) 2026 ${PUBLISHER}"
 
 !insertmacro MUI_LANGUAGE "English"
 
-; 1 when a silent install was asked for the desktop shortcut (/DESKTOPSHORTCUT).
+; Returns once the Tattlewick.exe in the folder on the stack is not running, asking the
+; player to close it; when they cancel, or at once when silent, the install or
+; uninstall stops (status 2) before it has changed anything. Windows lets no program
+; open a running program's file for writing: that open failing is the sign.
+!macro TATTLEWICK_WAIT_FOR_GAME_CLOSED PREFIX
+  Function ${PREFIX}WaitForGameClosed
+    Exch $R0
+    Push $R1
+    ${If} ${FileExists} "$R0\Tattlewick.exe"
+      ${Do}
+        ClearErrors
+        FileOpen $R1 "$R0\Tattlewick.exe" a
+        ${IfNot} ${Errors}
+          FileClose $R1
+          ${Break}
+        ${EndIf}
+        ${IfNot} ${Cmd} `MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Tattlewick is running from $R0. Close the game, then click Retry.$\r$\n$\r$\nNothing has been changed yet." /SD IDCANCEL IDRETRY`
+          Abort "Tattlewick is running: nothing was changed."
+        ${EndIf}
+      ${Loop}
+    ${EndIf}
+    Pop $R1
+    Pop $R0
+  FunctionEnd
+!macroend
+!insertmacro TATTLEWICK_WAIT_FOR_GAME_CLOSED ""
+!insertmacro TATTLEWICK_WAIT_FOR_GAME_CLOSED "un."
+
+; 1 when the install makes the desktop shortcut: asked for with /DESKTOPSHORTCUT, or
+; kept from an earlier install.
 Var DesktopShortcut
+; 1 once every file is in place.
+Var Installed
 
 Section "-Tattlewick"
+  ; The folder of an earlier install, which may not be the one chosen now.
+  ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+  Push $INSTDIR
+  Call WaitForGameClosed
+  ${If} $0 != ""
+    Push $0
+    Call WaitForGameClosed
+  ${EndIf}
+  ${If} ${FileExists} "$DESKTOP\Tattlewick.lnk"
+    StrCpy $DesktopShortcut 1
+  ${EndIf}
   Call RemoveEarlierInstall
   !insertmacro TATTLEWICK_INSTALL_FILES
   WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -141,9 +193,12 @@ Section "-Tattlewick"
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 
+  ; Made here, not only by the finish page: a silent install shows no page, and a
+  ; player who closes the finish page keeps the shortcut they had.
   ${If} $DesktopShortcut == 1
     Call MakeDesktopShortcut
   ${EndIf}
+  StrCpy $Installed 1
 SectionEnd
 
 Function MakeDesktopShortcut
@@ -151,13 +206,42 @@ Function MakeDesktopShortcut
   CreateShortcut "$DESKTOP\Tattlewick.lnk" "$INSTDIR\Tattlewick.exe"
 FunctionEnd
 
+; The box starts ticked when the install kept or made the shortcut; unticked, it takes
+; the shortcut away again.
+Function ShowFinishPage
+  ${If} $DesktopShortcut == 1
+    ${NSD_Check} $mui.FinishPage.ShowReadme
+  ${EndIf}
+FunctionEnd
+
+Function LeaveFinishPage
+  ${NSD_GetState} $mui.FinishPage.ShowReadme $0
+  ${If} $Installed == 1
+  ${AndIf} $0 != ${BST_CHECKED}
+    Delete "$DESKTOP\Tattlewick.lnk"
+  ${EndIf}
+FunctionEnd
+
 ; An earlier install, found by its uninstall entry, is removed by its own uninstaller,
-; run in place (_?=) so that it is done before the new files go in.
+; run in place (_?=) so that it is done before the new files go in. When it fails the
+; install stops there: new files over a half-removed install would leave neither.
 Function RemoveEarlierInstall
   ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
   ${If} $0 != ""
   ${AndIf} ${FileExists} "$0\uninstall.exe"
-    ExecWait '"$0\uninstall.exe" /S _?=$0'
+    ClearErrors
+    ExecWait '"$0\uninstall.exe" /S _?=$0' $1
+    ${If} ${Errors}
+      StrCpy $1 "could not be started"
+    ${ElseIf} $1 != 0
+      StrCpy $1 "ended with status $1"
+    ${Else}
+      StrCpy $1 ""
+    ${EndIf}
+    ${If} $1 != ""
+      MessageBox MB_OK|MB_ICONSTOP "Setup could not remove the Tattlewick installed in $0: its uninstaller $1. Nothing of the new version was installed.$\r$\n$\r$\nClose anything that uses the files in that folder, then run setup again. Should that fail too, delete $0\uninstall.exe and run setup: it then installs over the earlier files." /SD IDOK
+      Abort "The earlier Tattlewick's uninstaller $1."
+    ${EndIf}
     Delete "$0\uninstall.exe"
     RMDir "$0"
   ${EndIf}
@@ -184,6 +268,8 @@ Function un.onInit
 FunctionEnd
 
 Section "Uninstall"
+  Push $INSTDIR
+  Call un.WaitForGameClosed
   !insertmacro TATTLEWICK_REMOVE_FILES
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"

@@ -6,8 +6,10 @@
  *
  *   resource-probe.exe DIR
  *
- * check-installer.sh uses the same program as the game in its installer's stand-in
- * stage. */
+ * check-packaging.sh stages the same program as the game for its stand-in installer.
+ * Started without DIR, as a player starts the game, it stays like the game: a window
+ * titled Tattlewick until that is closed, so check-installer.sh can install while
+ * "the game" runs. */
 #include <windows.h>
 #include <stdio.h>
 #include <wchar.h>
@@ -117,6 +119,34 @@ static int dumpIcon(const wchar_t *dir, int size) {
     return out != NULL;
 }
 
+static LRESULT CALLBACK windowProcedure(HWND window, UINT message, WPARAM w, LPARAM l) {
+    if (message == WM_DESTROY) {
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window, message, w, l);
+}
+
+/* The game's stand-in: a window named as the game's is, until it is closed. */
+static int stayLikeTheGame(void) {
+    WNDCLASSW windowClass = {0};
+    windowClass.lpfnWndProc = windowProcedure;
+    windowClass.hInstance = GetModuleHandleW(NULL);
+    windowClass.lpszClassName = L"TattlewickStandIn";
+    if (!RegisterClassW(&windowClass))
+        return 1;
+    HWND window = CreateWindowW(L"TattlewickStandIn", L"Tattlewick", WS_OVERLAPPEDWINDOW,
+                                CW_USEDEFAULT, CW_USEDEFAULT, 320, 240, NULL, NULL,
+                                windowClass.hInstance, NULL);
+    if (!window)
+        return 1;
+    ShowWindow(window, SW_SHOW);
+    MSG message;
+    while (GetMessageW(&message, NULL, 0, 0) > 0)
+        DispatchMessageW(&message);
+    return 0;
+}
+
 int wmain(int argc, wchar_t **argv) {
     /* The call freeglut makes for its window class. */
     printf("LoadIconGLUT_ICON=%s\n",
@@ -128,6 +158,8 @@ int wmain(int argc, wchar_t **argv) {
         for (size_t i = 0; i < sizeof sizes / sizeof sizes[0]; ++i)
             if (!dumpIcon(argv[1], sizes[i]))
                 printf("Icon%d=missing\n", sizes[i]);
+        return 0;
     }
-    return 0;
+    fflush(stdout);
+    return stayLikeTheGame();
 }
