@@ -37,7 +37,7 @@ public:
     // A button of the mouse (GLUT's button and state) at a point on the plane. True when
     // the pause took it and the screen must not hear it: a press of any button while
     // paused goes on, and it and its release are the pause's; every other event of the
-    // mouse's buttons while paused is too (a wheel's steps go on from nothing).
+    // mouse's buttons while paused is too, but a wheel's steps end no pause.
     bool takeMouse(int button, int state);
 
 private:

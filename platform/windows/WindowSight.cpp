@@ -28,7 +28,7 @@ void followWindowSight(void (*changed)(bool seen)) {
     if (!window) return;
     tell = changed;
     // Where the session service doesn't tell (it isn't running), a locked session goes
-    // unnoticed; a minimised window is still seen to.
+    // unnoticed; a minimised window is noticed all the same.
     WTSRegisterSessionNotification(window, NOTIFY_FOR_THIS_SESSION);
     minimised = IsIconic(window) != 0;
     tellIfChanged();

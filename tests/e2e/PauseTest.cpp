@@ -3,7 +3,6 @@
 // on; going on, the round continues exactly from there.
 #include <X11/keysym.h>
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>

@@ -85,7 +85,7 @@ TEST_F(PauseTest, PausedTheScreenStandsAndGoesOnWithTheTimeItHadLeft) {
 TEST_F(PauseTest, APressGoesOnAndNeitherItNorItsReleaseReachTheScreen) {
     gamePause.toggle();
     onPassiveMotion(5, 5);
-    onMouse(3, 0, 5, 5);  // a wheel's step goes on from nothing
+    onMouse(3, 0, 5, 5);  // a wheel's step ends no pause
     EXPECT_TRUE(gamePause.paused());
     onMouse(0, 0, 5, 5);
     EXPECT_FALSE(gamePause.holding());
