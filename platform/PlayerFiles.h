@@ -5,8 +5,8 @@
 // Where the game keeps what the player chose and earned between runs. One file per
 // platform gives it:
 //  - Linux: the settings in $XDG_CONFIG_HOME/tattlewick/settings.ini (~/.config when the
-//    variable is unset, empty or not an absolute path, as the XDG base directory
-//    specification says), the record in $XDG_STATE_HOME/tattlewick/record.ini
+//    variable is unset, empty or not an absolute path, as freedesktop's base directory
+//    rules have it), the record in $XDG_STATE_HOME/tattlewick/record.ini
 //    (~/.local/state likewise);
 //  - Windows: both in the roaming application data folder, %APPDATA%\Tattlewick\;
 //  - a browser: the page's localStorage, under names of the game's own.

@@ -5,7 +5,7 @@
 namespace {
 
 // $`variable` when it names an absolute path; else `fallback` under the home folder.
-// The XDG base directory specification counts a relative path as invalid, to be ignored.
+// freedesktop's base directory rules count a relative path as invalid, to be ignored.
 bool baseFolder(const char* variable, const char* fallback, std::string* folder) {
     const char* set = std::getenv(variable);
     if (set && set[0] == '/') {

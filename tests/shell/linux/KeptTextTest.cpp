@@ -95,7 +95,7 @@ TEST_F(KeptTextTest, AFailedWriteKeepsTheOldFileAndSaysSoOnce) {
               KeptRead::Missing);
 }
 
-// The folders follow the XDG base directory specification: a variable that is unset,
+// The folders follow freedesktop's base directory rules: a variable that is unset,
 // empty or relative means the default under the home folder; without a home folder there
 // is no place, and the game says so once.
 TEST_F(KeptTextTest, PlacesFollowTheXdgBaseDirectories) {
