@@ -4,14 +4,10 @@
 #include <windows.h>
 
 #include "platform/Desktop.h"
+#include "platform/desktop/RememberedWindow.h"
 #include "platform/windows/GameWindow.h"
-#include "shell/WindowSizing.h"
 
-namespace {
-
-// Whether a window at the remembered place (its frame's top left corner, its picture's
-// size) lies whole within the work area of the monitor that would show most of it.
-bool fitsAMonitor(const Settings& settings) {
+bool rememberedPlaceFits(const Settings& settings) {
     const RECT place = {settings.x, settings.y, settings.x + settings.width,
                         settings.y + settings.height};
     const HMONITOR monitor = MonitorFromRect(&place, MONITOR_DEFAULTTONULL);
@@ -21,20 +17,6 @@ bool fitsAMonitor(const Settings& settings) {
     const RECT& work = info.rcWork;
     return place.left >= work.left && place.top >= work.top && place.right <= work.right &&
            place.bottom <= work.bottom;
-}
-
-}  // namespace
-
-void initFirstWindow(const Settings& settings) {
-    if (settings.placed && fitsAMonitor(settings)) {
-        glutInitWindowPosition(settings.x, settings.y);
-        glutInitWindowSize(settings.width, settings.height);
-        return;
-    }
-    // 800 by 600 times the monitor's scale where it fits, else the largest 4:3 window
-    // that does.
-    const PixelSize first = firstWindowSize(desktopWorkArea(), desktopScale());
-    glutInitWindowSize(first.width, first.height);
 }
 
 void readWindowSettings(Settings* settings) {

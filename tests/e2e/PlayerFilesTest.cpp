@@ -5,19 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
-#include <sstream>
 
 #include "GameTest.h"
+#include "support/FileContents.h"
 #include "support/Polling.h"
 
 namespace {
-
-std::string contentsOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // `settings` with the sound the other way.
 std::string withSoundSwitched(std::string settings) {

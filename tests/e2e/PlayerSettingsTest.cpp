@@ -1,10 +1,9 @@
 #include <X11/keysym.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "LiveScreenRound.h"
+#include "support/FileContents.h"
 #include "support/PlaneInWindow.h"
 #include "support/Polling.h"
 #include "support/WineGame.h"
@@ -17,13 +16,6 @@ bool noticeShows(const Screenshot& s, int width) {
     return fraction(plane.planeOf(s), 15, 15, 15, 55, [](Rgb c) {
                return c.r < 110 && c.b > c.g + 15 && c.r + c.g + c.b < 330;
            }) == 1;
-}
-
-std::string contentsOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace

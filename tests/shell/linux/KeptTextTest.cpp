@@ -5,22 +5,15 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "platform/KeptText.h"
 #include "platform/PlayerFiles.h"
 #include "shell/KeptFile.h"
+#include "support/FileContents.h"
 #include "support/StdoutCapture.h"
 
 namespace {
-
-std::string contentsOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The entries of `folder` but . and .., one per line, sorted.
 std::string listing(const std::string& folder) {
