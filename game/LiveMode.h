@@ -48,6 +48,8 @@ public:
     // pick (GuessPanel::key); once the round is over Enter plays again. The focus's ring
     // shows from the first key that moves it until the mouse moves.
     void keyAction(KeyAction action) override;
+    // Whether the focus's ring shows now.
+    bool focusRingShown() const { return focusShown; }
     // While the conversation runs or the panel is open; the verdict and the round's end
     // hold nothing to miss.
     bool pausable() const override;

@@ -6,6 +6,7 @@
 #include "platform/SignalExit.h"
 #include "platform/desktop/FreeglutWindow.h"
 #include "platform/linux/DesktopIdentity.h"
+#include "platform/linux/ShiftTab.h"
 #include "platform/linux/WindowSystemErrors.h"
 
 namespace {
@@ -39,4 +40,5 @@ void prepareWindow() {
     settleFreeglutWindow();
     nameWindowForDesktop();
     reportWindowSystemErrors();
+    bindShiftTab();
 }
