@@ -2,7 +2,8 @@
 # CTest test per file, each `node --test FILE`; hidden.test.js's Chromium has a window, on
 # an Xvfb and openbox of its own, to hide a page as a player does): `make web-test` sets
 # TATTLEWICK_WEB_SITE to the site that `make web` built, and installs the tests' one
-# package (playwright-core) with npm first. Included by tests/CMakeLists.txt, whose headless_environment it uses.
+# package (playwright-core) with npm first. Included by tests/CMakeLists.txt, whose
+# headless_environment it uses.
 set(TATTLEWICK_WEB_SITE "" CACHE PATH
   "A site folder of the browser's game, for its tests in headless Chromium (make web-test)")
 if(NOT TATTLEWICK_WEB_SITE)
