@@ -1,7 +1,9 @@
 # The browser's game, played in headless Chromium as a player plays it (tests/web/, one
-# CTest test per file, each `node --test FILE`): `make web-test` sets TATTLEWICK_WEB_SITE
-# to the site that `make web` built, and installs the tests' one package (playwright-core)
-# with npm first. Included by tests/CMakeLists.txt, whose headless_environment it uses.
+# CTest test per file, each `node --test FILE`; hidden.test.js's Chromium has a window, on
+# an Xvfb and openbox of its own, to hide a page as a player does): `make web-test` sets
+# TATTLEWICK_WEB_SITE to the site that `make web` built, and installs the tests' one
+# package (playwright-core) with npm first. Included by tests/CMakeLists.txt, whose
+# headless_environment it uses.
 set(TATTLEWICK_WEB_SITE "" CACHE PATH
   "A site folder of the browser's game, for its tests in headless Chromium (make web-test)")
 if(NOT TATTLEWICK_WEB_SITE)

@@ -139,9 +139,10 @@ foreach(suite shell media app live)
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${fixtures_file})
 endforeach()
 
-# A Windows program that the Linux build's tests of the Windows game run under Wine beside
-# it (tests/wine/): the session's end.
+# Windows programs that the Linux build's tests of the Windows game run under Wine beside
+# it (tests/wine/): the session's end, and its lock and unlock.
 add_executable(session_end_probe windows/SessionEndProbe.cpp)
+add_executable(session_lock_probe windows/SessionLockProbe.cpp)
 
 # The baseline of the Windows bench (make bench-windows).
 include(${CMAKE_CURRENT_SOURCE_DIR}/bench/WindowsBench.cmake)

@@ -4,6 +4,7 @@
 #include <X11/keysym.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -206,6 +207,61 @@ TEST_F(MinimisedRound, AMinimisedRoundWaitsForThePlayer) {
     // A click goes on: the card goes, and the sheet's turn ends, the board clear again.
     game.click(windowPoint(0, 0));
     EXPECT_TRUE(game.waitForScreen(noCard)) << game.saveScreenshot(currentTestName() + "-card");
+    EXPECT_TRUE(game.waitForScreen([](const Screenshot& s) { return boardShowing(s) > 0.9; }))
+        << game.saveScreenshot(currentTestName() + "-not-going-on");
+}
+
+// Minimised by a window manager that keeps the window mapped, to show it small in a
+// switcher or a taskbar's preview, and says so by the window's state alone: the test sets
+// the state on the game's window as such a manager would, on a bare X server, where
+// nothing else changes it. The window still shows, so the card is seen at once.
+class HiddenRound : public PauseRound {
+protected:
+    // Beside the hidden state, a maximised window's, which a manager keeps through a
+    // minimise: the game must find the one among others, and see it gone while they stay.
+    const std::vector<std::string> maximised = {"_NET_WM_STATE_MAXIMIZED_VERT",
+                                                "_NET_WM_STATE_MAXIMIZED_HORZ"};
+    std::vector<std::string> hidden() const {
+        std::vector<std::string> states = maximised;
+        states.push_back("_NET_WM_STATE_HIDDEN");
+        return states;
+    }
+};
+
+// Hidden mid-slide: the card, the sheet standing part of the way in, and silence; shown
+// again, the card stays until a click goes on, and the turn with the music.
+TEST_F(HiddenRound, AHiddenButMappedWindowPausesTheRound) {
+    enterLiveScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    game.setWindowStates(maximised);
+    waitForTheSlide();
+    ASSERT_FALSE(HasFatalFailure());
+
+    game.setWindowStates(hidden());
+    Screenshot paused;
+    ASSERT_TRUE(game.waitForScreen(cardShows, GameProcess::kPatience, &paused))
+        << game.saveScreenshot(currentTestName() + "-no-card");
+    // Gone on, the slide would have ended within its two seconds.
+    EXPECT_TRUE(sheetOnItsWay(paused)) << "the sheet " << sheetShowing(paused) << " in";
+    // What the device had mixed before the card was still to be heard.
+    const long silentFrom = audioSize() + kAudioBytesPerSecond / 10;
+    ASSERT_TRUE(waitForAudio(silentFrom + kAudioBytesPerSecond));
+    EXPECT_EQ(loudestSince(silentFrom), 0) << "heard while hidden";
+    EXPECT_EQ(psnr(paused, game.screenshot()), 100) << "the round moved while hidden";
+
+    game.setWindowStates(maximised);
+    // Seen again, the round still waits for the player, silent: the game looks at the
+    // state every 50 ms, and a second of sound is well past that.
+    const long waitingFrom = audioSize() + kAudioBytesPerSecond / 10;
+    ASSERT_TRUE(waitForAudio(waitingFrom + kAudioBytesPerSecond));
+    EXPECT_EQ(loudestSince(waitingFrom), 0) << "heard before the player went on";
+    EXPECT_TRUE(cardShows(game.screenshot())) << game.saveScreenshot(currentTestName() + "-gone");
+
+    game.click(windowPoint(0, 0));
+    const long heardFrom = audioSize() + kAudioBytesPerSecond / 10;
+    EXPECT_TRUE(game.waitForScreen(noCard)) << game.saveScreenshot(currentTestName() + "-card");
+    ASSERT_TRUE(waitForAudio(heardFrom + kAudioBytesPerSecond));
+    EXPECT_GT(loudest(heardFrom, heardFrom + kAudioBytesPerSecond), 0.005) << "no music again";
     EXPECT_TRUE(game.waitForScreen([](const Screenshot& s) { return boardShowing(s) > 0.9; }))
         << game.saveScreenshot(currentTestName() + "-not-going-on");
 }

@@ -438,6 +438,18 @@ bool GameProcess::mapped() const {
            attributes.map_state == IsViewable;
 }
 
+void GameProcess::setWindowStates(const std::vector<std::string>& states) {
+    if (!x_ || !window_) return;
+    // Xlib takes 32-bit items as longs.
+    std::vector<long> atoms;
+    for (const std::string& state : states)
+        atoms.push_back(static_cast<long>(XInternAtom(x_, state.c_str(), False)));
+    XChangeProperty(x_, window_, XInternAtom(x_, "_NET_WM_STATE", False), XA_ATOM, 32,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(atoms.data()),
+                    static_cast<int>(atoms.size()));
+    sync();
+}
+
 int GameProcess::countConfigureEvents(Millis during) {
     if (!x_ || !window_) return 0;
     XSelectInput(x_, window_, StructureNotifyMask);

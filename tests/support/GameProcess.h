@@ -123,6 +123,10 @@ public:
     void restore();
     // Whether the X server has the game's window mapped (shown, if not covered).
     bool mapped() const;
+    // Sets the window's _NET_WM_STATE to `states` (atom names, such as
+    // "_NET_WM_STATE_HIDDEN"), as a window manager sets it on the windows it manages; with
+    // none, an empty list.
+    void setWindowStates(const std::vector<std::string>& states);
     // Counts the window's changes of size or place (the X server's configure events)
     // over the next `during`.
     int countConfigureEvents(Millis during);

@@ -2,7 +2,8 @@
 // animation frames, with the card, until P or a click; a drawing context lost and given
 // back meanwhile leaves it paused. (A page left for another and brought back from the
 // back/forward cache comes back paused: pagelife.test.js. Headless Chromium hides no page
-// for another tab in front, nor freezes a page that shows.)
+// for another tab in front, nor freezes a page that shows: a page hidden so is
+// hidden.test.js's, in a desktop's browser.)
 import assert from 'node:assert/strict';
 import { describe, it } from 'node:test';
 

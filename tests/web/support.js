@@ -176,7 +176,7 @@ export function packageList(script) {
 // it only once the player has clicked or pressed a key in it. (Chromium's Web Audio
 // follows document-user-activation-required, its desktop default; user-gesture-required
 // governs media elements only and lets an AudioContext run from the start.)
-const chromiumFlags = [
+export const chromiumFlags = [
   '--no-sandbox',
   '--use-angle=swiftshader',
   '--enable-unsafe-swiftshader',
@@ -290,7 +290,14 @@ export async function newGame(browser, options = {}) {
     isMobile: device?.touch ?? false,
     serviceWorkers,
   });
-  const page = await context.newPage();
+  return gameOnPage(context, await context.newPage(), { viewport, listen });
+}
+
+// The game on `page` of a browser context made elsewhere (a desktop browser's own,
+// desktop.js), before the page opens it. Options: viewport, the page's size in CSS pixels;
+// listen, as for newGame.
+export async function gameOnPage(context, page, options = {}) {
+  const { viewport = plane, listen = false } = options;
   if (listen) await page.addInitScript(listenToThePage);
   return new Game(context, page, viewport);
 }

@@ -1,4 +1,5 @@
 #include <X11/keysym.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -97,6 +98,61 @@ TEST_F(LiveScreenRound, TheSessionsEndEndsTheGameAsSigtermDoes) {
         "' '" TATTLEWICK_BUILD_DIR "/wine-prefix' '" + probes + "/session_end_probe.exe'";
     EXPECT_EQ(std::system(command.c_str()), 0) << "the probe found no game window";
     EXPECT_EQ(game.waitForExit(), std::optional<int>(143)) << game.output();
+}
+
+// Runs `probe`, a program of the Windows build's tests, under Wine beside the game, with
+// `argument`; answers its exit status, or -1 when it couldn't run.
+int runProbe(const std::string& probe, const std::string& argument) {
+    const char* probes = std::getenv("TATTLEWICK_WINDOWS_PROBES");
+    if (!probes) return -1;
+    const std::string command =
+        "WINEPREFIX='" TATTLEWICK_BUILD_DIR "/wine-prefix' '" + std::string(TATTLEWICK_ON_WINE) +
+        "' '" TATTLEWICK_BUILD_DIR "/wine-prefix' '" + probes + "/" + probe + "' " + argument;
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// The pause's card in the middle of the plane (support/LiveScreenLooks.h).
+bool cardShows(const Screenshot& s) { return pauseCardShowing(s) > 0.5; }
+bool noCard(const Screenshot& s) { return pauseCardShowing(s) < 0.1; }
+
+// A locked session hides every window: the round stands behind the card, silent; unlocked,
+// it waits for the player until P goes on. No session locks under Wine, so the probe tells
+// the game's window as the session service tells a window registered for its notices; it
+// sends, so each step is taken once the probe is back.
+TEST_F(LiveScreenRound, ALockedSessionPausesTheRoundUntilThePlayerGoesOn) {
+    ASSERT_NE(std::getenv("TATTLEWICK_WINDOWS_PROBES"), nullptr)
+        << "TATTLEWICK_WINDOWS_PROBES names no folder";
+    enterLiveScreen();
+    ASSERT_FALSE(HasFatalFailure());
+    // Locked while a sheet slides, which would otherwise end within its two seconds.
+    ASSERT_TRUE(game.waitForScreen([](const Screenshot& s) {
+        return sheetShowing(s) > 0.05 && sheetShowing(s) < 0.85;
+    })) << game.saveScreenshot(currentTestName() + "-no-slide");
+    // Some sound the device mixed before the lock may still come: a fifth of a second of
+    // it, as for a minimised window.
+    const long margin = kAudioBytesPerSecond / 5;
+
+    ASSERT_EQ(runProbe("session_lock_probe.exe", "lock"), 0) << "the probe found no game window";
+    Screenshot paused;
+    ASSERT_TRUE(game.waitForScreen(cardShows, GameProcess::kPatience, &paused))
+        << game.saveScreenshot(currentTestName() + "-no-card");
+    const long silentFrom = audioSize() + margin;
+    ASSERT_TRUE(waitForAudio(silentFrom + kAudioBytesPerSecond));
+    EXPECT_EQ(loudest(silentFrom, audioSize()), 0) << "heard while locked";
+    EXPECT_EQ(psnr(paused, game.screenshot()), 100) << "the round moved while locked";
+
+    ASSERT_EQ(runProbe("session_lock_probe.exe", "unlock"), 0);
+    const long waitingFrom = audioSize();
+    ASSERT_TRUE(waitForAudio(waitingFrom + kAudioBytesPerSecond));
+    EXPECT_EQ(loudest(waitingFrom, audioSize()), 0) << "heard before the player went on";
+    EXPECT_TRUE(cardShows(game.screenshot())) << game.saveScreenshot(currentTestName() + "-gone");
+
+    game.key(XK_p);
+    const long heardFrom = audioSize() + margin;
+    EXPECT_TRUE(game.waitForScreen(noCard)) << game.saveScreenshot(currentTestName() + "-card");
+    ASSERT_TRUE(waitForAudio(heardFrom + kAudioBytesPerSecond));
+    EXPECT_GT(loudest(heardFrom, heardFrom + kAudioBytesPerSecond), 0.005) << "no music again";
 }
 
 // Where the installer puts the game for the user the tests run as.
