@@ -4,12 +4,16 @@
 #include "media/Font.h"
 #include "platform/MainLoop.h"
 #include "platform/Platform.h"
+#include "platform/SpokenLines.h"
 #include "platform/WindowSettings.h"
 #include "shell/Callbacks.h"
 #include "shell/RenderState.h"
+#include "shell/Speech.h"
 
 int main(int argc, char** argv) {
     glutInit(&argc, argv);
+    openSpokenLines(argc, argv);
+    spokenLineSink = giveSpokenLine;
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     // The player's settings, as the last run left them, shape the first window.
     keptSettings.load();

@@ -1,5 +1,7 @@
 #include "game/GossipRules.h"
 
+#include <cstring>
+
 #include "game/GivenNames.h"
 
 namespace {
@@ -16,6 +18,14 @@ constexpr int kCountdownSpread = 20;
 // How many classmates, besides the subject, learn subject j's crush in the deal:
 // 5, 5, 4, 4, 3, 3, 2, 2.
 int initialKnowers(int j) { return 5 - j / 2; }
+
+// Whether one of the first `dealt` classmates already has the text `name`: the table may
+// hold one text in both halves, so the words are compared, not the entries.
+bool nameTaken(const Character cast[kCastSize], int dealt, const char* name) {
+    for (int k = 0; k < dealt; ++k)
+        if (std::strcmp(cast[k].name, name) == 0) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -35,8 +45,14 @@ void dealCast(Character cast[kCastSize]) {
     const int unloved = dice.next() % kCastSize;
 
     for (int i = 0; i < kCastSize; ++i) {
-        // i / 4 picks the boys' (even) or the girls' (odd) half of the table.
-        cast[i].name = givenNames[(dice.next() % (kGivenNameCount / 2)) * 2 + i / 4];
+        // i / 4 picks the boys' (even) or the girls' (odd) half of the table. A name already
+        // dealt is drawn again: two classmates of one name couldn't be told apart. Each
+        // half holds far more than eight names, so a new one always comes.
+        const char* name;
+        do {
+            name = givenNames[(dice.next() % (kGivenNameCount / 2)) * 2 + i / 4];
+        } while (nameTaken(cast, i, name));
+        cast[i].name = name;
         cast[i].crush = crushFromDraw(i, unloved, dice.next() % kCrushDraws);
         for (int j = 0; j < kCastSize; ++j) cast[i].knows[j] = (i == j);
     }

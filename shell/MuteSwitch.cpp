@@ -4,6 +4,7 @@
 #include "shell/FrameTime.h"
 #include "shell/LogicalPlane.h"
 #include "shell/Redraw.h"
+#include "shell/Speech.h"
 
 namespace {
 // The line's letters, in logical units.
@@ -18,7 +19,9 @@ MuteSwitch::MuteSwitch(SoundBank* bank, Font* font) : bank(bank), notice(font) {
 bool MuteSwitch::toggle() {
     if (!bank->hasSound()) return false;
     bank->setMuted(!bank->muted());
-    notice.setLines(bank->muted() ? "Sound off" : "Sound on", kTextSize);
+    const char* line = bank->muted() ? "Sound off" : "Sound on";
+    notice.setLines(line, kTextSize);
+    speak(line);
     notice.place(kLeft, kTop);
     noticeLeft = kNoticeSeconds;
     requestRedraw();

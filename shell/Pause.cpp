@@ -2,7 +2,9 @@
 
 #include "media/SoundBank.h"
 #include "shell/FrameClock.h"
+#include "shell/PauseCard.h"
 #include "shell/Redraw.h"
+#include "shell/Speech.h"
 #include "shell/State.h"
 
 Pause gamePause;
@@ -55,4 +57,5 @@ void Pause::set(unsigned now) {
     }
     // The card comes or goes.
     if ((was ^ now) & kPlayer) requestRedraw();
+    if (now & ~was & kPlayer) speak(PauseCard::kTitle);
 }

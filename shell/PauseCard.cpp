@@ -7,7 +7,7 @@ constexpr float kHintSize = 28;
 }  // namespace
 
 PauseCard::PauseCard(Font* font) : card(font) {
-    card.setLines("Paused", kTitleSize, "Press P or click to go on", kHintSize);
+    card.setLines(kTitle, kTitleSize, kHint, kHintSize);
     // Centred on the plane, whose origin is its middle.
     card.place(-card.width() / 2, card.height() / 2);
 }

@@ -11,6 +11,11 @@ class PauseCard {
 public:
     // font is the game's, not owned; it outlives the card.
     explicit PauseCard(Font* font);
+
+    // The card's words: its title, and below it how to go on.
+    static constexpr const char* kTitle = "Paused";
+    static constexpr const char* kHint = "Press P or click to go on";
+
     // Over whatever the screen drew.
     void draw() { card.draw(); }
 

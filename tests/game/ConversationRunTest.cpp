@@ -74,7 +74,7 @@ void expectWellFormed(const Rumor& r) {
 // queue never holds more than two, each answer fits what was known and comes in from
 // the other side, and knowledge grows one flag at a time, only when an answer leaves.
 TEST(ConversationRun, KeepsEveryRuleOverThousandsOfTurns) {
-    for (unsigned seed : {1u, 42u, 31337u}) {
+    for (unsigned seed : {1u, 43u, 31337u}) {
         SCOPED_TRACE(seed);
         dice.seed(seed);
         Character cast[kCastSize];

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 #include <set>
+#include <string>
 
 #include "game/GivenNames.h"
 #include "game/GossipRules.h"
@@ -60,6 +61,7 @@ TEST(DealCast, KeepsItsRulesOverManySeeds) {
             const int entry = tableIndexOf(cast[i].name);
             ASSERT_NE(entry, -1) << "name not from the table";
             EXPECT_EQ(entry % 2, i < 4 ? 0 : 1) << "boys take even entries, girls odd";
+            for (int k = 0; k < i; ++k) EXPECT_STRNE(cast[k].name, cast[i].name);
         }
         EXPECT_FALSE(liked[unloved]);
 
@@ -123,11 +125,25 @@ TEST(DealCast, CrushDrawSkipsOneselfAndTheUnloved) {
     EXPECT_EQ(crushFromDraw(2, 5, 4), 6);
 }
 
+// The first seed from `from` on whose deal, drawn without looking at the names already
+// dealt, gives two classmates one name.
+unsigned seedWithARepeatedName(unsigned from) {
+    for (unsigned seed = from;; ++seed) {
+        const std::vector<int> d = drawsAfter(seed, 17);
+        std::set<std::string> names;
+        for (int i = 0; i < kCastSize; ++i)
+            names.insert(givenNames[(d[1 + 2 * i] % 100) * 2 + i / 4]);
+        if (names.size() < kCastSize) return seed;
+    }
+}
+
 // One seed must deal the same cast as every other copy of the game: the draws come in
 // the fixed order unloved, then name and crush for each classmate, then the knowers
-// subject by subject, drawing again while the drawn one already knows.
+// subject by subject, drawing again while the drawn one already knows. A name already
+// dealt is drawn again before the crush.
 TEST(DealCast, TakesItsDrawsInTheFixedOrder) {
-    for (unsigned seed : {3u, 2024u, 99991u}) {
+    for (unsigned seed :
+         {3u, 2024u, 99991u, seedWithARepeatedName(0), seedWithARepeatedName(5000)}) {
         SCOPED_TRACE(seed);
         const std::vector<int> d = drawsAfter(seed, 500);
         Character cast[kCastSize];
@@ -135,13 +151,17 @@ TEST(DealCast, TakesItsDrawsInTheFixedOrder) {
         const int afterDeal = dice.next();
 
         const int unloved = d[0] % 8;
+        std::size_t next = 1;
+        std::set<std::string> dealt;
         for (int i = 0; i < kCastSize; ++i) {
-            EXPECT_EQ(cast[i].name, givenNames[(d[1 + 2 * i] % 100) * 2 + i / 4]);
-            EXPECT_EQ(cast[i].crush, crushFromDraw(i, unloved, d[2 + 2 * i] % 6));
+            const char* name = givenNames[(d[next++] % 100) * 2 + i / 4];
+            while (dealt.count(name)) name = givenNames[(d[next++] % 100) * 2 + i / 4];
+            dealt.insert(name);
+            EXPECT_EQ(cast[i].name, name);
+            EXPECT_EQ(cast[i].crush, crushFromDraw(i, unloved, d[next++] % 6));
         }
         bool knows[kCastSize][kCastSize] = {};
         for (int i = 0; i < kCastSize; ++i) knows[i][i] = true;
-        std::size_t next = 17;
         for (int j = 0; j < kCastSize; ++j) {
             for (int n = 5 - j / 2; n > 0; --n) {
                 int k = d[next++] % 8;

@@ -111,9 +111,11 @@ struct ShownRumor {
 // first eight turns as the live screen plays them, every rumor resting until it is ready.
 // The same round must come out wherever the game is built.
 TEST(Dice, Seed42DealsTheSameRoundOnEveryPlatform) {
-    static const char* const names[kCastSize] = {"Benjamin", "Samuel", "Peter",     "Benjamin",
-                                                 "Debra",    "Debra",  "Elizabeth", "Judith"};
-    static const int crushes[kCastSize] = {7, 5, 1, 7, 0, 3, 0, 4};
+    // The fourth boy's first draw repeats "Benjamin", so he is drawn again, and every
+    // later draw comes one place on.
+    static const char* const names[kCastSize] = {"Benjamin", "Samuel", "Peter", "Stephen",
+                                                 "Frances",  "Emily",  "Marie", "Diana"};
+    static const int crushes[kCastSize] = {7, 5, 1, 7, 7, 0, 2, 0};
     // knows[i][j] as a row of digits per classmate i.
     static const char* const knows[kCastSize] = {"11110101", "11110001", "11100110", "11011100",
                                                  "01001000", "11001100", "00110010", "10111011"};
