@@ -13,6 +13,7 @@
 #include "shell/FrameTime.h"
 #include "shell/LogicalPlane.h"
 #include "shell/Redraw.h"
+#include "shell/Speech.h"
 
 namespace {
 
@@ -34,6 +35,8 @@ bool LiveMode::enter(State*) {
     pendingInterval.reset();
     currentRumor = -1;
     pressDealtRound = false;
+    guessFocused = false;
+    focusShown = false;
     nextTurn();
     phase = Phase::Conversation;
     panel.makeRows(cast);
@@ -56,6 +59,9 @@ void LiveMode::layOut() {
     recordText->setColour(kInk);
     recordText->hidden = true;
     place(guessButton, kGuessButton);
+    guessRing.around(guessButton.x - guessButton.scaleX / 2, guessButton.x + guessButton.scaleX / 2,
+                     guessButton.y - guessButton.scaleY / 2,
+                     guessButton.y + guessButton.scaleY / 2);
     panel.layOut();
     place(playAgain, kPlayAgain);
 }
@@ -78,9 +84,10 @@ void LiveMode::display() {
     switch (phase) {
     case Phase::Conversation:
         guessButton.draw();
+        if (focusShown && guessFocused) guessRing.draw();
         break;
     case Phase::Choosing:
-        panel.draw();
+        panel.draw(focusShown);
         break;
     case Phase::Verdict:
         recordText->draw();
@@ -107,13 +114,20 @@ void LiveMode::idle() {
         recordText->setAlpha(conversationText->color[3]);
     if (sheet.look() != sheetBefore || (conversationText && conversationText->look() != textBefore))
         requestRedraw();
+    // The sheet's words are said once it stands in the middle, where it is read.
+    if (phase == Phase::Conversation && !sheetSaid && sheet.x == kSheetShownX) {
+        sheetSaid = true;
+        speak(sheetWords);
+    }
 }
 
 void LiveMode::nextTurn() {
     currentRumor = advanceTurn(cast, rumors, currentRumor);
     const Rumor& r = rumors[static_cast<size_t>(currentRumor)];
     sheet.setColour(sheetColours[r.teller]);
-    conversationText->setText("%s", sheetText(cast, r).c_str());
+    sheetWords = sheetText(cast, r);
+    sheetSaid = false;
+    conversationText->setText("%s", sheetWords.c_str());
     requestRedraw();
     Sprite* text = conversationText.get();
     // In from the left when side is set, from the right otherwise.
@@ -152,10 +166,7 @@ void LiveMode::mouse(int button, int state, int x, int y) {
     const Point3 p = windowToLogical(x, y);
     switch (phase) {
     case Phase::Conversation:
-        if (hitSprite(p, guessButton)) {
-            panel.open();
-            phase = Phase::Choosing;
-        }
+        if (hitSprite(p, guessButton)) openPanel();
         break;
     case Phase::Choosing:
         switch (panel.click(p)) {
@@ -165,6 +176,7 @@ void LiveMode::mouse(int button, int state, int x, int y) {
             break;
         case PanelClick::Cancel:
             phase = Phase::Conversation;
+            guessFocused = false;
             break;
         case PanelClick::Nothing:
             break;
@@ -179,11 +191,65 @@ void LiveMode::mouse(int button, int state, int x, int y) {
     }
 }
 
+void LiveMode::openPanel() {
+    panel.open();
+    phase = Phase::Choosing;
+    requestRedraw();
+}
+
+void LiveMode::focusGuessButton() {
+    guessFocused = true;
+    showFocus(true);
+    speak("Guess!");
+}
+
+void LiveMode::showFocus(bool shown) {
+    if (focusShown == shown) return;
+    focusShown = shown;
+    requestRedraw();
+}
+
+void LiveMode::keyAction(KeyAction action) {
+    switch (phase) {
+    case Phase::Conversation:
+        if (action == KeyAction::Next || action == KeyAction::Previous ||
+            action == KeyAction::Guess) {
+            focusGuessButton();
+        } else if (action == KeyAction::Press && guessFocused) {
+            openPanel();
+            showFocus(true);
+            panel.focusFirstRow();
+        }
+        break;
+    case Phase::Choosing: {
+        if (action == KeyAction::Guess) break;
+        const PanelClick asked = panel.key(action);
+        showFocus(true);
+        requestRedraw();
+        if (asked == PanelClick::Confirm) {
+            phase = Phase::Verdict;
+            showVerdict();
+        } else if (asked == PanelClick::Cancel) {
+            phase = Phase::Conversation;
+            focusGuessButton();
+        }
+        break;
+    }
+    case Phase::Verdict:
+        break;
+    case Phase::RoundOver:
+        if (action == KeyAction::Press) switchState(this);
+        break;
+    }
+}
+
 bool LiveMode::pausable() const { return phase == Phase::Conversation || phase == Phase::Choosing; }
 
 void LiveMode::motion(int x, int y) { passiveMotion(x, y); }
 
 void LiveMode::passiveMotion(int x, int y) {
+    // A player on the mouse sees the game as it looks without the keys.
+    showFocus(false);
     const Point3 p = windowToLogical(x, y);
     switch (phase) {
     case Phase::Conversation: {
@@ -203,8 +269,8 @@ void LiveMode::passiveMotion(int x, int y) {
 }
 
 void LiveMode::showVerdict() {
-    conversationText->setText("%s",
-                              verdictText(cast, panel.likerChoice, panel.likedChoice).c_str());
+    const std::string words = verdictText(cast, panel.likerChoice, panel.likedChoice);
+    conversationText->setText("%s", words.c_str());
 
     // The sheet becomes the bubble, in the first teller's plain white.
     sheet.setImage(kBubble.picture);
@@ -218,6 +284,8 @@ void LiveMode::showVerdict() {
     record = withGuess(record, guessIsRight(cast, panel.likerChoice, panel.likedChoice));
     if (recordCounted) recordCounted(record);
     recordText->setText("%s", recordLine(record).c_str());
+    speak(words);
+    speak(recordLine(record));
     recordText->setAlpha(0);
     recordText->hidden = false;
 

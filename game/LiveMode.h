@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "anim/Interval.h"
 #include "game/Character.h"
+#include "game/FocusRing.h"
 #include "game/GuessPanel.h"
 #include "game/Phase.h"
 #include "game/PlayerRecord.h"
@@ -41,6 +43,11 @@ public:
     // Dragging highlights like plain motion.
     void motion(int x, int y) override;
     void passiveMotion(int x, int y) override;
+    // The keys: Tab or G puts the focus on the guess button and Enter opens the panel
+    // there, with the focus on its first row; in the panel the keys move the focus and
+    // pick (GuessPanel::key); once the round is over Enter plays again. The focus's ring
+    // shows from the first key that moves it until the mouse moves.
+    void keyAction(KeyAction action) override;
     // While the conversation runs or the panel is open; the verdict and the round's end
     // hold nothing to miss.
     bool pausable() const override;
@@ -85,6 +92,21 @@ public:
 private:
     void layOut();
     void showVerdict();
+    // Opens the guess panel with nothing chosen.
+    void openPanel();
+    // The focus onto the guess button, its ring shown; says so.
+    void focusGuessButton();
+    // Shows or hides the focus's ring, redrawing where that changes the picture.
+    void showFocus(bool shown);
+
+    // Whether the keys' focus is on the guess button (in the conversation).
+    bool guessFocused = false;
+    // Whether the focus's ring shows: from a key that moves the focus until the mouse moves.
+    bool focusShown = false;
+    FocusRing guessRing;
+    // The sheet's words as drawn, said once the sheet stands still in the middle.
+    std::string sheetWords;
+    bool sheetSaid = false;
 
     // Whether the press of a click dealt this round, so that its release is not the
     // round's to handle.

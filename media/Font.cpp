@@ -197,6 +197,14 @@ bool Font::remake() {
     return uploaded || !opened;
 }
 
+float Font::widthOf(const char* text, float size) const {
+    int pixels = 0;
+    for (const char* c = text; *c; ++c)
+        if (static_cast<unsigned char>(*c) < kGlyphCount)
+            pixels += base.cells[static_cast<unsigned char>(*c)].advance;
+    return pixels * size / scaleDivisor;
+}
+
 const GlyphAtlas& Font::atlasFor(float drawnScale) {
     if (pixelScale.y != lastPixelScale) {
         lastPixelScale = pixelScale.y;

@@ -48,6 +48,10 @@ public:
     // (its file gone, GL out of memory) it says so in one line, once, and answers the
     // atlas nearest in size of those it has. Needs a current GL context.
     const GlyphAtlas& atlasFor(float drawnScale);
+    // The width of one line of `text` drawn at `size` logical units (a text's scale), in
+    // logical units: the sum of its characters' advances.
+    float widthOf(const char* text, float size) const;
+
     // The number of atlases other than `base` kept now.
     int otherAtlasCount() const { return static_cast<int>(others.size()); }
 

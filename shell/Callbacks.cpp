@@ -21,6 +21,49 @@ constexpr unsigned char kEscape = 27;
 // GLUT reports Ctrl+Q as this control code.
 constexpr unsigned char kCtrlQ = 17;
 constexpr unsigned char kEnter = 13;
+constexpr unsigned char kTab = 9;
+
+// The action a key of the keyboard callback asks for; false for none. Keys held with Ctrl
+// or Alt are the desktop's, or the game's own shortcuts.
+bool actionOfKey(unsigned char key, KeyAction* action) {
+    const int modifiers = glutGetModifiers();
+    if (modifiers & (GLUT_ACTIVE_CTRL | GLUT_ACTIVE_ALT)) return false;
+    switch (key) {
+    case kEnter:
+    case ' ':
+        *action = KeyAction::Press;
+        return true;
+    case kTab:
+        *action = (modifiers & GLUT_ACTIVE_SHIFT) ? KeyAction::Previous : KeyAction::Next;
+        return true;
+    case 'g':
+    case 'G':
+        *action = KeyAction::Guess;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The action an arrow of the special callback asks for; false for any other key.
+bool actionOfSpecial(int key, KeyAction* action) {
+    switch (key) {
+    case GLUT_KEY_UP:
+        *action = KeyAction::Up;
+        return true;
+    case GLUT_KEY_DOWN:
+        *action = KeyAction::Down;
+        return true;
+    case GLUT_KEY_LEFT:
+        *action = KeyAction::Left;
+        return true;
+    case GLUT_KEY_RIGHT:
+        *action = KeyAction::Right;
+        return true;
+    default:
+        return false;
+    }
+}
 
 ResizeAsker resizeAsker;
 
@@ -127,7 +170,10 @@ void onKeyboard(unsigned char key, int x, int y) {
         gamePause.toggle();
         return;
     }
-    if (currentState && !gamePause.paused()) currentState->keyboard(key, x, y);
+    if (!currentState || gamePause.paused()) return;
+    currentState->keyboard(key, x, y);
+    KeyAction action;
+    if (actionOfKey(key, &action)) currentState->keyAction(action);
 }
 
 void onKeyboardUp(unsigned char key, int x, int y) {
@@ -143,7 +189,10 @@ void onSpecial(int key, int x, int y) {
         toggleFullscreenKept();
         return;
     }
-    if (currentState && !gamePause.paused()) currentState->special(key, x, y);
+    if (!currentState || gamePause.paused()) return;
+    currentState->special(key, x, y);
+    KeyAction action;
+    if (actionOfSpecial(key, &action)) currentState->keyAction(action);
 }
 
 void onSpecialUp(int key, int x, int y) {

@@ -10,15 +10,6 @@ constexpr float kTextColour[4] = {1, 1, 1, 1};
 // The height a line of text at `size` takes: the baseline one size below its top, the
 // descenders a third of one lower.
 float lineHeight(float size) { return size * 4 / 3; }
-
-// The width of `text` in logical units when set at `size` in `font`.
-float widthOf(const char* text, float size, const Font& font) {
-    int pixels = 0;
-    for (const char* c = text; *c; ++c)
-        if (static_cast<unsigned char>(*c) < Font::kGlyphCount)
-            pixels += font.base.cells[static_cast<unsigned char>(*c)].advance;
-    return pixels * size / font.scaleDivisor;
-}
 }  // namespace
 
 NoticeCard::NoticeCard(Font* font) : lines{TextSprite(font), TextSprite(font)} {
@@ -43,7 +34,7 @@ void NoticeCard::setLines(const char* first, float firstSize, const char* second
         sizes[i] = asked[i];
         lines[i].scaleX = lines[i].scaleY = lines[i].scaleZ = sizes[i];
         lines[i].setText("%s", texts[i]);
-        widths[i] = widthOf(texts[i], sizes[i], *lines[i].font);
+        widths[i] = lines[i].font->widthOf(texts[i], sizes[i]);
         if (widths[i] + 2 * kMargin > width_) width_ = widths[i] + 2 * kMargin;
         height_ += lineHeight(sizes[i]);
     }

@@ -17,6 +17,14 @@ void StartState::display() { sprite.draw(); }
 
 void StartState::mouse(int button, int state, int, int) {
     if (button != kLeftButton || state != kButtonUp) return;
+    moveOn();
+}
+
+void StartState::keyAction(KeyAction action) {
+    if (action == KeyAction::Press) moveOn();
+}
+
+void StartState::moveOn() {
     if (showingInstructions == 0) {
         showingInstructions = 1;
         sprite.setImage(kInstructions.picture);

@@ -17,6 +17,7 @@ void State::keyboard(unsigned char, int, int) {}
 void State::keyboardUp(unsigned char, int, int) {}
 void State::special(int, int, int) {}
 void State::specialUp(int, int, int) {}
+void State::keyAction(KeyAction) {}
 bool State::pausable() const { return false; }
 
 State* currentState = nullptr;

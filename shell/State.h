@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/KeyAction.h"
+
 // A screen of the game. The window's events reach the current screen through the
 // window callbacks; screens change only through switchState.
 // Mouse and key arguments are GLUT's: window pixels from the top left, y down.
@@ -22,6 +24,9 @@ public:
     virtual void keyboardUp(unsigned char key, int x, int y);
     virtual void special(int key, int x, int y);
     virtual void specialUp(int key, int x, int y);
+    // A key that asks for an action (KeyAction.h), after keyboard or special has heard it.
+    // Held keys don't repeat it. Does nothing unless a screen says otherwise.
+    virtual void keyAction(KeyAction action);
     // Whether the screen now has something a player would miss while away: it then waits
     // for them behind the pause's card (shell/Pause.h). False unless a screen says so.
     virtual bool pausable() const;

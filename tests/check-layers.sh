@@ -8,8 +8,8 @@ root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
 
 # shell/'s screen protocol: what the game may use of shell/, and what uses nothing else.
-protocol='shell/(State|FrameTime|LogicalPlane|Letterbox|Point3|Redraw|Speech)\.(h|cpp)|shell/View\.h'
-game_may_use='shell/(State|FrameTime|LogicalPlane|Point3|Redraw|Speech)\.h'
+protocol='shell/(KeyAction|State|FrameTime|LogicalPlane|Letterbox|Point3|Redraw|Speech)\.(h|cpp)|shell/View\.h'
+game_may_use='shell/(KeyAction|State|FrameTime|LogicalPlane|Point3|Redraw|Speech)\.h'
 
 # Standard C and C++ headers: a bare name, like <vector> or <cstdio>.
 standard='^[a-z_0-9]+$'
