@@ -133,6 +133,7 @@ describe('keys and a screen reader', () => {
 
       // Tab or G to Guess!, Enter: the panel, the focus on the first liker.
       await keys.press('Tab');
+      await lastLine('Guess!');
       await keys.press('Enter');
       await game.waitForScreen((s) => panelShowing(s) > 0.8, 'the guess panel');
       const cast = [(await lastLine(/^Who likes: (\w+), 1 of 9$/, 'the first liker'))[1]];
@@ -161,32 +162,33 @@ describe('keys and a screen reader', () => {
       await keys.press('ArrowUp');
       await lastLine(`Who likes: ${liker}, 2 of 9, picked`);
 
-      // Tab to the other column, where nothing is picked yet; on to Confirm, which needs
-      // two names, and Enter there does nothing; back with Shift+Tab.
-      await keys.press('Tab');
-      let [line, name, place] = await lastLine(/^Whom: (\w+), (\d) of 8$/, 'the liked column');
-      let lines = await game.spokenLines();
-      assert.equal(lines.at(-2), 'Whom: not picked', `lines: ${lines.slice(-3)}`);
-      assert.equal(name, names[place - 1], line);
+      // Tab to the other column, where nothing is picked yet, then to Cancel; Confirm
+      // needs two names, so Right doesn't reach it and Tab goes round to the likers.
+      const likedColumn = async (what) => {
+        await keys.press(what);
+        await lastLine(`Whom: ${names[0]}, 1 of 8`);
+        const lines = await game.spokenLines();
+        assert.equal(lines.at(-2), 'Whom: not picked', `${what}: ${lines.slice(-3)}`);
+      };
+      await likedColumn('Tab');
       await keys.press('Tab');
       await lastLine('Cancel');
-      await keys.press('Tab');
+      await keys.press('ArrowRight');
       await lastLine('Confirm, needs two names');
-      await keys.press('Enter');
+      await keys.press('Tab');
+      await lastLine(`Who likes: ${liker}, 2 of 9, picked`);
       await keys.press('Shift+Tab');
       await lastLine('Cancel');
-      await keys.press('Shift+Tab');
-      [line, name, place] = await lastLine(/^Whom: (\w+), (\d) of 8$/, 'the liked column again');
-      const row = place < 8 ? Number(place) + 1 : Number(place) - 1;
-      await keys.press(place < 8 ? 'ArrowDown' : 'ArrowUp');
-      const liked = names[row - 1];
-      await lastLine(`Whom: ${liked}, ${row} of 8`);
+      await likedColumn('Shift+Tab');
+      await keys.press('ArrowDown');
+      await lastLine(`Whom: ${names[1]}, 2 of 8`);
+      await keys.press('ArrowDown');
+      const liked = names[2];
+      await lastLine(`Whom: ${liked}, 3 of 8`);
       await keys.press('Enter');
       await lastLine(`Whom: ${liked}, picked`);
-      const both = await game.waitForScreen(
-        (s) => picked(s, layout.likedColumnX, row - 1),
-        'the liked picked',
-      );
+      const both = await game.waitForScreen((s) => picked(s, layout.likedColumnX, 2),
+        'the liked picked');
       assert.ok(picked(both, layout.likerColumnX, 1), 'the liker no longer shows as picked');
       await keys.press('Tab');
       await lastLine('Cancel');
@@ -196,7 +198,7 @@ describe('keys and a screen reader', () => {
       // The verdict, word for word as drawn, then the record.
       await keys.press('Enter');
       const record = await lastLine(/^Right ([01]) of 1, best run \1$/, 'the record');
-      lines = await game.spokenLines();
+      const lines = await game.spokenLines();
       const verdict = verdicts(liker, liked, names).find(([text]) => text === lines.at(-2));
       assert.ok(verdict, `"${lines.at(-2)}" is no verdict on ${liker} liking ${liked}`);
       assert.equal(record[1], verdict[1] ? '1' : '0', `${verdict[0]}, and then ${record[0]}`);
