@@ -179,6 +179,8 @@ describe('touch', () => {
         const middle = { x: (at.left + at.right) / 2, y: (at.top + at.bottom) / 2 };
         await game.page.touchscreen.tap(middle.x, middle.y);
         await game.waitFor('document.fullscreenElement !== null', `fullscreen on a ${name}`);
+        // The keys still go to the game, whose canvas keeps a screen reader passing them.
+        assert.equal(await game.value('document.activeElement.id'), 'canvas', 'focus left');
         await game.page.touchscreen.tap(middle.x, middle.y);
         await game.waitFor('document.fullscreenElement === null', `back from it on a ${name}`);
         assert.deepEqual(game.errors, []);
