@@ -15,6 +15,7 @@ import {
   loadedSplash,
   newGame,
   panelShowing,
+  pauseCardShowing,
   picked,
   playAgainShowing,
   samePixels,
@@ -131,7 +132,12 @@ describe('keys and a screen reader', () => {
       const sheetNames = sheetLine.exec(sheet)?.slice(1).filter(Boolean);
       assert.ok(sheetNames, `not a sheet's words: "${sheet}"`);
 
-      // Tab or G to Guess!, Enter: the panel, the focus on the first liker.
+      // P pauses, and says so; P again goes on, and Tab or G focuses Guess!, Enter opens
+      // the panel with the focus on the first liker.
+      await keys.press('p');
+      await lastLine('Paused');
+      await game.waitForScreen((s) => pauseCardShowing(s) > 0.5, 'the pause card');
+      await keys.press('p');
       await keys.press('Tab');
       await lastLine('Guess!');
       await keys.press('Enter');
