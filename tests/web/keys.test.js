@@ -89,7 +89,7 @@ describe('keys and a screen reader', () => {
       await game.waitForLastSpoken('Sound on');
       assert.deepEqual((await game.spokenLines()).slice(-2), ['Sound off', 'Sound on']);
 
-      // A held Tab's repeats neither reach the game nor move the browser's focus.
+      // A held Tab's repeats leave the browser's focus on the game.
       await game.page.keyboard.down('Tab');
       await game.page.keyboard.down('Tab');
       await game.page.keyboard.up('Tab');
