@@ -430,8 +430,8 @@ class Game {
   async waitForLastSpoken(pattern, what = String(pattern), timeout = patience) {
     const matches = (line) =>
       typeof pattern === 'string' ? (line === pattern ? line : null) : pattern.exec(line);
-    const lines = await this.waitForSpoken((all) => all.length && matches(all.at(-1)), what,
-      timeout);
+    const last = (lines) => lines.length > 0 && matches(lines.at(-1));
+    const lines = await this.waitForSpoken(last, what, timeout);
     return matches(lines.at(-1));
   }
 
