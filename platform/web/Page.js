@@ -23,6 +23,9 @@ mergeInto(LibraryManager.library, {
     window.addEventListener('keydown', function(event) {
       var chord = gamesChord(event);
       if (event.repeat || chord !== null || browsers(event)) event.stopImmediatePropagation();
+      // A held game key's repeats do nothing at all: a held Tab would otherwise take the
+      // focus off the canvas, and with it a screen reader's passing of keys to the game.
+      if (event.repeat && !browsers(event)) event.preventDefault();
       if (event.repeat || chord === null || !GLUT.keyboardFunc) return;
       event.preventDefault();
       GLUT.saveModifiers(event);
@@ -312,6 +315,19 @@ mergeInto(LibraryManager.library, {
     if (typeof performance != 'undefined' && performance.mark) {
       performance.mark('tattlewick-first-frame');
     }
+  },
+
+  // Each line is an element of its own, so that a screen reader says a line again when it
+  // comes again, and a log's additions alone are said: dropping the oldest says nothing.
+  // Lines come a few a second at most; the region keeps enough of them for one to be read
+  // after the next has come.
+  tattlewickGiveSpokenLine: function(line) {
+    var region = document.getElementById('spoken');
+    if (!region) return;
+    var said = document.createElement('p');
+    said.textContent = UTF8ToString(line);
+    region.appendChild(said);
+    while (region.childElementCount > 8) region.removeChild(region.firstElementChild);
   },
 
   tattlewickToggleFullscreen: function() {

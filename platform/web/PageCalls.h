@@ -44,4 +44,7 @@ int tattlewickFetchPicture(const char* file, void (*ended)());
 void tattlewickMarkTheFirstFrame();
 // Puts the game's page into the browser's fullscreen, or back.
 void tattlewickToggleFullscreen();
+// Adds `line` (UTF-8, one line) to the page's live region, which a screen reader says
+// when the player is free to listen; the region keeps the last few lines only.
+void tattlewickGiveSpokenLine(const char* line);
 }

@@ -66,20 +66,21 @@ export function panelRow(columnX, row) {
   return { x: columnX + 50, y: layout.firstRowY - layout.rowStep * row - layout.rowSize };
 }
 
-// Pixels of the picked colour (blue text) in a panel row's words, on the 800 by 600 plane.
-function pickedInk(shot, columnX, row) {
+// Pixels of a panel row's words, on the 800 by 600 plane, that pass `test`.
+function rowInk(shot, columnX, row, test) {
   const top = 300 - (layout.firstRowY - layout.rowStep * row);
-  let blue = 0;
+  let ink = 0;
   for (let y = top + 5; y < top + 40; ++y) {
-    for (let x = 400 + columnX; x < 400 + columnX + 120; ++x) {
-      const c = pixel(shot, x, y);
-      if (c.b > 150 && c.r < 100 && c.g < 100) ++blue;
-    }
+    for (let x = 400 + columnX; x < 400 + columnX + 120; ++x) if (test(pixel(shot, x, y))) ++ink;
   }
-  return blue;
+  return ink;
 }
-// Whether the panel's row `row` of the column at columnX shows as picked.
-export const picked = (shot, columnX, row) => pickedInk(shot, columnX, row) > 20;
+// Whether the panel's row `row` of the column at columnX shows as picked (blue words).
+export const picked = (shot, columnX, row) =>
+  rowInk(shot, columnX, row, (c) => c.b > 150 && c.r < 100 && c.g < 100) > 20;
+// Whether it shows the look of the row under the pointer or a finger (yellow words).
+export const hovered = (shot, columnX, row) =>
+  rowInk(shot, columnX, row, (c) => c.r > 150 && c.g > 150 && c.b < 100) > 20;
 
 // --- The site ---------------------------------------------------------------------------
 
@@ -393,6 +394,52 @@ class Game {
       }
       await pause(50);
     }
+  }
+
+  // The page as a screen reader gets it: the nodes of Chromium's accessibility tree
+  // (CDP's Accessibility.getFullAXTree), each with its role, name and children's ids.
+  async accessibleNodes() {
+    this.cdp ??= this.context.newCDPSession(this.page);
+    const { nodes } = await (await this.cdp).send('Accessibility.getFullAXTree');
+    return nodes;
+  }
+
+  // The lines in the page's live region (the one node of role log), oldest first, as the
+  // accessibility tree gives them: each child's text, white space as the tree has it.
+  async spokenLines() {
+    const nodes = await this.accessibleNodes();
+    const byId = new Map(nodes.map((node) => [node.nodeId, node]));
+    const logs = nodes.filter((node) => node.role?.value === 'log');
+    if (logs.length !== 1) throw new Error(`${logs.length} live regions of role log`);
+    const text = (node) =>
+      node.role?.value === 'StaticText'
+        ? node.name?.value ?? ''
+        : (node.childIds ?? []).map((id) => text(byId.get(id))).join('');
+    return (logs[0].childIds ?? []).map((id) => text(byId.get(id))).filter(Boolean);
+  }
+
+  // Waits until the live region's lines pass `heard` (given them, oldest first); answers
+  // them.
+  async waitForSpoken(heard, what, timeout = patience) {
+    const deadline = Date.now() + timeout;
+    for (;;) {
+      const lines = await this.spokenLines();
+      if (heard(lines)) return lines;
+      if (Date.now() > deadline) {
+        throw new Error(`never heard ${what}; the live region held:\n  ${lines.join('\n  ')}`);
+      }
+      await pause(50);
+    }
+  }
+
+  // Waits until the live region's last line matches `pattern` (a RegExp, or a string the
+  // line must equal); answers the RegExp's match, or the line.
+  async waitForLastSpoken(pattern, what = String(pattern), timeout = patience) {
+    const matches = (line) =>
+      typeof pattern === 'string' ? (line === pattern ? line : null) : pattern.exec(line);
+    const last = (lines) => lines.length > 0 && matches(lines.at(-1));
+    const lines = await this.waitForSpoken(last, what, timeout);
+    return matches(lines.at(-1));
   }
 
   // The page's notice line, or null while it is hidden.

@@ -8,6 +8,7 @@ import { describe, it } from 'node:test';
 import {
   boardShowing,
   devices,
+  hovered,
   layout,
   loadedSounds,
   newGame,
@@ -75,6 +76,51 @@ describe('touch', () => {
     });
   }
 
+  it('a finger lights the row under it, and picks only the row it lifts on', async () => {
+    const game = await newGame(web.browser, { device: devices.phone });
+    try {
+      await game.open(web.server.url);
+      await game.canvasBox();
+      await game.enterLiveScreen({ touch: true });
+      await game.tap(layout.guessButton);
+      await game.waitForPlane((s) => panelShowing(s) > 0.8, 'the guess panel');
+
+      // One finger, through the browser's touch input: down on a row, slid off it to the
+      // panel's empty middle, lifted there; then down on the row again and lifted on it.
+      const cdp = await game.context.newCDPSession(game.page);
+      const touch = (type, point) =>
+        cdp.send('Input.dispatchTouchEvent', {
+          type,
+          touchPoints: point ? [{ ...game.windowPoint(point), id: 1 }] : [],
+        });
+      const row = panelRow(layout.likerColumnX, 3);
+      const empty = { x: 15, y: 60 };
+      const liker = (look, s, i = 3) => look(s, layout.likerColumnX, i);
+      const nonePicked = (s) => [...Array(9).keys()].every((i) => !liker(picked, s, i));
+
+      await touch('touchStart', row);
+      await game.waitForPlane((s) => liker(hovered, s), 'the row lit under the finger');
+      await touch('touchMove', empty);
+      await game.waitForPlane((s) => !liker(hovered, s), 'the row unlit, the finger off it');
+      await touch('touchEnd', null);
+      // A tap in the other column shows that the lift has been taken.
+      await game.tap(panelRow(layout.likedColumnX, 5));
+      const after = await game.waitForPlane(
+        (s) => picked(s, layout.likedColumnX, 5),
+        'the tap after',
+      );
+      assert.ok(nonePicked(after), 'a liker picked by a finger lifted off the rows');
+
+      await touch('touchStart', row);
+      await game.waitForPlane((s) => liker(hovered, s), 'the row lit again');
+      await touch('touchEnd', null);
+      await game.waitForPlane((s) => liker(picked, s), 'the row picked at the lift');
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await game.close();
+    }
+  });
+
   it('held upright, says to turn the phone, plays on, and turning hides it', async () => {
     const device = devices.phoneUpright;
     const game = await newGame(web.browser, { device });
@@ -133,6 +179,8 @@ describe('touch', () => {
         const middle = { x: (at.left + at.right) / 2, y: (at.top + at.bottom) / 2 };
         await game.page.touchscreen.tap(middle.x, middle.y);
         await game.waitFor('document.fullscreenElement !== null', `fullscreen on a ${name}`);
+        // The keys still go to the game, whose canvas keeps a screen reader passing them.
+        assert.equal(await game.value('document.activeElement.id'), 'canvas', 'focus left');
         await game.page.touchscreen.tap(middle.x, middle.y);
         await game.waitFor('document.fullscreenElement === null', `back from it on a ${name}`);
         assert.deepEqual(game.errors, []);
