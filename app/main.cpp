@@ -12,8 +12,7 @@
 
 int main(int argc, char** argv) {
     glutInit(&argc, argv);
-    openSpokenLines(argc, argv);
-    spokenLineSink = giveSpokenLine;
+    spokenLineSink = openSpokenLines(argc, argv);
     glutInitDisplayMode(GLUT_RGB | GLUT_DOUBLE | GLUT_DEPTH);
     // The player's settings, as the last run left them, shape the first window.
     keptSettings.load();

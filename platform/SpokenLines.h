@@ -4,7 +4,9 @@
 // standard output when the game was started with --describe (else nowhere); in a browser,
 // the page's live region.
 
-// Reads the program's arguments left after GLUT's (desktop: --describe), once, in main.
-void openSpokenLines(int argc, char** argv);
-// Gives out one line of plain text (no line breaks).
-void giveSpokenLine(const char* line);
+// Takes one line of plain text (no line breaks).
+using SpokenLineSink = void (*)(const char* line);
+
+// Reads the program's arguments left after GLUT's (a desktop's --describe), once, in main,
+// and answers where this run's lines go; null for nowhere.
+SpokenLineSink openSpokenLines(int argc, char** argv);

@@ -2,8 +2,6 @@
 
 #include "platform/web/PageCalls.h"
 
-// The page's live region is always there to be given lines: a screen reader reads it
-// whether or not the player asked, so there is nothing to turn on.
-void openSpokenLines(int, char**) {}
-
-void giveSpokenLine(const char* line) { tattlewickGiveSpokenLine(line); }
+// The page's live region is always there: a screen reader reads it whether or not the
+// player asked, so the page takes every line.
+SpokenLineSink openSpokenLines(int, char**) { return tattlewickGiveSpokenLine; }
