@@ -1,5 +1,6 @@
 #include <X11/keysym.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -26,6 +27,51 @@ double luminance(Rgb c) {
 double contrast(Rgb a, Rgb b) {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A colour as a viewer with a colour vision deficiency sees it: the full-severity
+// simulations of Machado, Oliveira and Fernandes (2009), on linear RGB.
+enum class Vision { Protan, Deutan, Tritan };
+
+Rgb simulated(Rgb c, Vision vision) {
+    static const double kMatrices[3][3][3] = {
+        {{0.152286, 1.052583, -0.204868},
+         {0.114503, 0.786281, 0.099216},
+         {-0.003882, -0.048116, 1.051998}},
+        {{0.367322, 0.860646, -0.227968},
+         {0.280085, 0.672501, 0.047413},
+         {-0.011820, 0.042940, 0.968881}},
+        {{1.255528, -0.076749, -0.178779},
+         {-0.078411, 0.930809, 0.147602},
+         {0.004733, 0.691367, 0.303900}},
+    };
+    const auto& m = kMatrices[static_cast<int>(vision)];
+    auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    auto encoded = [](double v) {
+        v = std::min(1.0, std::max(0.0, v));
+        v = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
+        return static_cast<int>(std::lround(v * 255));
+    };
+    const double in[3] = {linear(c.r), linear(c.g), linear(c.b)};
+    double out[3];
+    for (int row = 0; row < 3; ++row)
+        out[row] = m[row][0] * in[0] + m[row][1] * in[1] + m[row][2] * in[2];
+    return {encoded(out[0]), encoded(out[1]), encoded(out[2])};
+}
+
+// The strongest contrast between any pixel of a window box and `ground`, as a viewer
+// with `vision` sees both.
+double strongestAgainst(const Screenshot& shot, int x0, int y0, int x1, int y1, Rgb ground,
+                        Vision vision) {
+    double best = 1;
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x)
+            best = std::max(best, contrast(simulated(shot.pixel(x, y), vision),
+                                           simulated(ground, vision)));
+    return best;
 }
 
 // How many pixels of a window box are dark in a grey-scale copy of the shot.
@@ -125,6 +171,14 @@ TEST_F(KeysRound, AWholeRoundWithKeysAloneAndItsLines) {
     EXPECT_GT(tickBox(kLikedColumnX, 2), 20);
     EXPECT_EQ(tickBox(kLikerColumnX, 3), 0);
     EXPECT_EQ(tickBox(kLikedColumnX, 0), 0);
+    // And through each kind of colour blindness the tick stands out 3:1 from its row.
+    {
+        const int x = windowX(kLikerColumnX - 28), y = windowY(kFirstRowY - kRowStep - 18);
+        const Rgb row = shot.pixel(x - 6, y + 4);
+        for (Vision vision : {Vision::Protan, Vision::Deutan, Vision::Tritan})
+            EXPECT_GE(strongestAgainst(shot, x, y, x + 18, y + 22, row, vision), 3.0)
+                << "vision " << static_cast<int>(vision) << " against " << row;
+    }
 
     game.key(XK_Return);
     ASSERT_TRUE(game.waitForScreen([](const Screenshot& s) { return playAgainShowing(s) > 0.5; },
