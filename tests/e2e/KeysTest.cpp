@@ -253,3 +253,42 @@ TEST_F(KeysRound, TheMouseTakesTheRingAwayAndNothingIsSaidByDefault) {
     EXPECT_GE(psnr(shot, before), 99.0) << game.saveScreenshot(currentTestName() + "-after");
     EXPECT_EQ(game.countOutputLines("Who likes: not picked"), 0) << game.output();
 }
+
+// A held Enter presses once: its repeats, which go on through the verdict, neither
+// confirm again nor play again once the round is over; a new press does.
+TEST_F(KeysRound, AHeldEnterPressesOnce) {
+    launch(TATTLEWICK_DATA_DIR);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/splash.jpg")) << game.output();
+    game.key(XK_Return);
+    ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/instructions.jpg")) << game.output();
+    game.key(XK_Return);
+    ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/playAgain.png")) << game.output();
+    // Guess!, the first name on each side, then the focus on confirm.
+    for (unsigned long k : {XK_g, XK_Return, XK_Return, XK_Right, XK_Return, XK_Tab, XK_Tab})
+        game.key(k);
+    Screenshot shot;
+    ASSERT_TRUE(game.waitForScreen(
+        [](const Screenshot& s) {
+            return contrast(s.pixel(windowX(kConfirm.x - 32) - 6, windowY(kConfirm.y)),
+                            s.pixel(windowX(kConfirm.x - 32) - 10, windowY(kConfirm.y))) >= 3;
+        },
+        GameProcess::kPatience, &shot))
+        << game.saveScreenshot(currentTestName() + "-confirm");
+
+    game.pressKey(XK_Return);
+    EXPECT_TRUE(game.waitForScreen([](const Screenshot& s) { return playAgainShowing(s) > 0.5; },
+                                   GameProcess::kPatience, &shot))
+        << game.saveScreenshot(currentTestName() + "-no-round-over");
+    // Held a second and a half longer: the X server's repeats (after about two thirds of
+    // a second, then 25 a second) come all the while.
+    EXPECT_FALSE(game.waitForScreen([](const Screenshot& s) { return playAgainShowing(s) < 0.05; },
+                                    std::chrono::milliseconds(1500), &shot))
+        << game.saveScreenshot(currentTestName() + "-played-again");
+    game.releaseKey(XK_Return);
+    game.key(XK_Return);
+    EXPECT_TRUE(game.waitForScreen(
+        [](const Screenshot& s) { return playAgainShowing(s) < 0.05 && boardShowing(s) > 0.9; },
+        GameProcess::kPatience, &shot))
+        << game.saveScreenshot(currentTestName() + "-not-again");
+}
