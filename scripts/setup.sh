@@ -73,9 +73,10 @@ for set in "$@"; do
       modules+=(xtst xdamage)
       ;;
     web)
-      # python3 serves the site for make web-run.
-      packages+=(emscripten nodejs chromium dpkg-dev brotli python3)
-      commands+=(emcc node chromium dpkg-source brotli python3)
+      # python3 serves the site for make web-run. The hidden page's test runs Chromium
+      # with a window, in an Xvfb of its own under openbox.
+      packages+=(emscripten nodejs chromium dpkg-dev brotli python3 xvfb xauth openbox)
+      commands+=(emcc node chromium dpkg-source brotli python3 Xvfb xauth openbox)
       # A Node.js from outside Debian brings its own npm, which Debian's would clash with.
       if ! command -v npm >/dev/null 2>&1; then
         packages+=(npm)
