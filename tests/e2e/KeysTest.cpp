@@ -111,31 +111,47 @@ void expectRingAt(const Screenshot& shot, int left, int y, const std::string& wh
     EXPECT_GE(contrast(ring, inside), 3.0) << what << ": " << ring << " by " << inside;
 }
 
+// Whether the ring's bar shows beside a box's left edge at window x `left`, level with
+// window y `y`: as dark against what lies outside it as the ring must be.
+bool ringShows(const Screenshot& s, int left, int y) {
+    return contrast(s.pixel(left - 6, y), s.pixel(left - 10, y)) >= 3;
+}
+
+// The window x of confirm's left edge.
+int confirmLeft() { return windowX(kConfirm.x - kConfirm.width / 2); }
+
 }  // namespace
 
-using KeysRound = LiveScreenRound;
+class KeysRound : public LiveScreenRound {
+protected:
+    // Starts the game and goes through the splash and the instructions with `first` and
+    // `second`, keys alone; a fatal failure if the live screen never comes.
+    void enterByKeys(unsigned long first, unsigned long second) {
+        launch(TATTLEWICK_DATA_DIR);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/splash.jpg")) << game.output();
+        game.key(first);
+        ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/instructions.jpg"))
+            << game.output();
+        game.key(second);
+        ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/playAgain.png")) << game.output();
+    }
+};
 
 TEST_F(KeysRound, AWholeRoundWithKeysAloneAndItsLines) {
     game.arguments = {"--describe"};
-    launch(TATTLEWICK_DATA_DIR);
+    enterByKeys(XK_Return, XK_space);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/splash.jpg")) << game.output();
-    game.key(XK_Return);
-    ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/instructions.jpg")) << game.output();
-    game.key(XK_space);
-    ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/playAgain.png")) << game.output();
 
     game.key(XK_Tab);
     ASSERT_TRUE(game.waitForOutputLine("Guess!")) << game.output();
     Screenshot shot;
-    ASSERT_TRUE(game.waitForScreen(
-        [](const Screenshot& s) {
-            return contrast(s.pixel(windowX(175) - 6, windowY(-175)),
-                            s.pixel(windowX(175) - 10, windowY(-175))) >= 3;
-        },
-        GameProcess::kPatience, &shot))
+    const int guessLeft = windowX(kGuessButton.x - 100), guessY = windowY(kGuessButton.y);
+    ASSERT_TRUE(
+        game.waitForScreen([&](const Screenshot& s) { return ringShows(s, guessLeft, guessY); },
+                           GameProcess::kPatience, &shot))
         << game.saveScreenshot(currentTestName() + "-guess");
-    expectRingAt(shot, windowX(kGuessButton.x - 100), windowY(kGuessButton.y), "Guess!");
+    expectRingAt(shot, guessLeft, guessY, "Guess!");
 
     game.key(XK_Return);
     ASSERT_TRUE(game.waitForScreen([](const Screenshot& s) { return panelShowing(s) > 0.8; },
@@ -154,13 +170,10 @@ TEST_F(KeysRound, AWholeRoundWithKeysAloneAndItsLines) {
     game.key(XK_Tab);
     ASSERT_TRUE(game.waitForOutputLine("Confirm")) << game.output();
     ASSERT_TRUE(game.waitForScreen(
-        [](const Screenshot& s) {
-            return contrast(s.pixel(windowX(kConfirm.x - 32) - 6, windowY(kConfirm.y)),
-                            s.pixel(windowX(kConfirm.x - 32) - 10, windowY(kConfirm.y))) >= 3;
-        },
+        [](const Screenshot& s) { return ringShows(s, confirmLeft(), windowY(kConfirm.y)); },
         GameProcess::kPatience, &shot))
         << game.saveScreenshot(currentTestName() + "-confirm");
-    expectRingAt(shot, windowX(kConfirm.x - 32), windowY(kConfirm.y), "confirm");
+    expectRingAt(shot, confirmLeft(), windowY(kConfirm.y), "confirm");
 
     // The picked rows read in grey: a dark tick beside each, none beside the others.
     auto tickBox = [&](float columnX, int row) {
@@ -257,22 +270,14 @@ TEST_F(KeysRound, TheMouseTakesTheRingAwayAndNothingIsSaidByDefault) {
 // A held Enter presses once: its repeats, which go on through the verdict, neither
 // confirm again nor play again once the round is over; a new press does.
 TEST_F(KeysRound, AHeldEnterPressesOnce) {
-    launch(TATTLEWICK_DATA_DIR);
+    enterByKeys(XK_Return, XK_Return);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/splash.jpg")) << game.output();
-    game.key(XK_Return);
-    ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/instructions.jpg")) << game.output();
-    game.key(XK_Return);
-    ASSERT_TRUE(game.waitForOutputLine("Loaded texture ./img/playAgain.png")) << game.output();
     // Guess!, the first name on each side, then the focus on confirm.
     for (unsigned long k : {XK_g, XK_Return, XK_Return, XK_Right, XK_Return, XK_Tab, XK_Tab})
         game.key(k);
     Screenshot shot;
     ASSERT_TRUE(game.waitForScreen(
-        [](const Screenshot& s) {
-            return contrast(s.pixel(windowX(kConfirm.x - 32) - 6, windowY(kConfirm.y)),
-                            s.pixel(windowX(kConfirm.x - 32) - 10, windowY(kConfirm.y))) >= 3;
-        },
+        [](const Screenshot& s) { return ringShows(s, confirmLeft(), windowY(kConfirm.y)); },
         GameProcess::kPatience, &shot))
         << game.saveScreenshot(currentTestName() + "-confirm");
 
