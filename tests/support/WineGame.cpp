@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 std::string winePrefix() { return TATTLEWICK_BUILD_DIR "/wine-prefix"; }
 
@@ -34,7 +35,10 @@ bool startUnderWine(GameProcess& game, const std::string& folder, const std::str
             return false;
         }
     }
-    game.arguments = {prefix, run.string()};
+    // The game's own arguments, if the test gave any, come after the program.
+    std::vector<std::string> words = {prefix, run.string()};
+    words.insert(words.end(), game.arguments.begin(), game.arguments.end());
+    game.arguments = words;
     game.hostPathPrefix = "Z:";
     return game.start(run.parent_path().string(), TATTLEWICK_ON_WINE);
 }
