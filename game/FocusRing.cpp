@@ -25,6 +25,10 @@ void FocusRing::around(float left, float right, float bottom, float top) {
     barCount = 4;
 }
 
+void FocusRing::around(const Sprite& s) {
+    around(s.x - s.scaleX / 2, s.x + s.scaleX / 2, s.y - s.scaleY / 2, s.y + s.scaleY / 2);
+}
+
 void FocusRing::under(float left, float right, float y) {
     placeBar(bars[0], left, right, y - kThickness / 2, y + kThickness / 2);
     barCount = 1;

@@ -13,6 +13,8 @@ public:
 
     // A ring around the box from left to right and bottom to top, kGap outside it.
     void around(float left, float right, float bottom, float top);
+    // A ring around the sprite's drawn quad.
+    void around(const Sprite& sprite);
     // A line under a name, from left to right, centred on y.
     void under(float left, float right, float y);
     void hide();

@@ -45,6 +45,11 @@ float rowY(int row) { return kFirstRowY - kRowStep * row; }
 constexpr float kUnderlineY = -46;
 constexpr float kUnderlineOverhang = 4;
 
+// What a pick says: "Who likes: Anna, picked".
+std::string pickedLine(PanelFocus column, const char* name) {
+    return std::string(columnName(column)) + ": " + name + ", picked";
+}
+
 // What the key confirm asks for says while a name is missing.
 const char* const kConfirmNeedsNames = "Confirm, needs two names";
 
@@ -133,9 +138,8 @@ PanelClick GuessPanel::click(Point3 p) {
     for (int i = 0; i < kCastSize; ++i)
         if (likedRows[i] && hitNameRow(p, *likedRows[i])) likedChoice = i;
     placeTicks();
-    if (likerChoice != likerWas)
-        speak(std::string("Who likes: ") + names[likerChoice] + ", picked");
-    if (likedChoice != likedWas) speak(std::string("Whom: ") + names[likedChoice] + ", picked");
+    if (likerChoice != likerWas) speak(pickedLine(PanelFocus::Liker, names[likerChoice]));
+    if (likedChoice != likedWas) speak(pickedLine(PanelFocus::Liked, names[likedChoice]));
     if (hitSprite(p, confirm) && canConfirm()) return PanelClick::Confirm;
     if (hitSprite(p, cancel)) return PanelClick::Cancel;
     return PanelClick::Nothing;
@@ -201,7 +205,7 @@ PanelClick GuessPanel::key(KeyAction action) {
         if (onColumn) {
             (focus == PanelFocus::Liker ? likerChoice : likedChoice) = focusRow;
             showChoices();
-            speak(std::string(columnName(focus)) + ": " + names[focusRow] + ", picked");
+            speak(pickedLine(focus, names[focusRow]));
         } else if (focus == PanelFocus::Cancel) {
             return PanelClick::Cancel;
         } else if (focus == PanelFocus::Confirm && canConfirm()) {
@@ -264,9 +268,6 @@ void GuessPanel::placeTicks() {
 }
 
 void GuessPanel::placeRing() {
-    auto aroundSprite = [this](const Sprite& s) {
-        ring.around(s.x - s.scaleX / 2, s.x + s.scaleX / 2, s.y - s.scaleY / 2, s.y + s.scaleY / 2);
-    };
     switch (focus) {
     case PanelFocus::Liker:
     case PanelFocus::Liked: {
@@ -279,10 +280,10 @@ void GuessPanel::placeRing() {
         break;
     }
     case PanelFocus::Cancel:
-        aroundSprite(cancel);
+        ring.around(cancel);
         break;
     case PanelFocus::Confirm:
-        aroundSprite(confirm);
+        ring.around(confirm);
         break;
     case PanelFocus::None:
         ring.hide();

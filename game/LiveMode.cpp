@@ -59,9 +59,7 @@ void LiveMode::layOut() {
     recordText->setColour(kInk);
     recordText->hidden = true;
     place(guessButton, kGuessButton);
-    guessRing.around(guessButton.x - guessButton.scaleX / 2, guessButton.x + guessButton.scaleX / 2,
-                     guessButton.y - guessButton.scaleY / 2,
-                     guessButton.y + guessButton.scaleY / 2);
+    guessRing.around(guessButton);
     panel.layOut();
     place(playAgain, kPlayAgain);
 }

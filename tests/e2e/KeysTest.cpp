@@ -15,12 +15,14 @@
 
 namespace {
 
+// A channel of 0 to 255 as linear light, 0 to 1 (sRGB's transfer curve undone).
+double linear(int channel) {
+    const double v = channel / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
 // A colour's relative luminance, 0 for black to 1 for white, as contrast ratios take it.
 double luminance(Rgb c) {
-    auto linear = [](int channel) {
-        const double v = channel / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
     return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
 }
 
@@ -46,10 +48,6 @@ Rgb simulated(Rgb c, Vision vision) {
          {0.004733, 0.691367, 0.303900}},
     };
     const auto& m = kMatrices[static_cast<int>(vision)];
-    auto linear = [](int channel) {
-        const double v = channel / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
     auto encoded = [](double v) {
         v = std::min(1.0, std::max(0.0, v));
         v = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1 / 2.4) - 0.055;
