@@ -110,9 +110,12 @@ void expectRingAt(const Screenshot& shot, int left, int y, const std::string& wh
 }
 
 // Whether the ring's bar shows beside a box's left edge at window x `left`, level with
-// window y `y`: as dark against what lies outside it as the ring must be.
+// window y `y`: as dark against what lies on both sides of it as the ring must be. (A
+// bar with light on one side only is another ring's: cancel's right bar stands where
+// confirm's ring has its outside.)
 bool ringShows(const Screenshot& s, int left, int y) {
-    return contrast(s.pixel(left - 6, y), s.pixel(left - 10, y)) >= 3;
+    const Rgb bar = s.pixel(left - 6, y);
+    return contrast(bar, s.pixel(left - 10, y)) >= 3 && contrast(bar, s.pixel(left - 2, y)) >= 3;
 }
 
 // The window x of confirm's left edge.
